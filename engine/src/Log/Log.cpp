@@ -65,7 +65,8 @@ void Log::Write(LogLevel level, std::string_view message)
     }
     std::string text(message);
     // No symbolised traces in this build; the switch decides whether a marker is attached.
-    std::string stackTrace = trace && level >= LogLevel::Error ? std::string("(stack trace unavailable)") : std::string();
+    std::string stackTrace =
+        trace && level >= LogLevel::Error ? std::string("(stack trace unavailable)") : std::string();
     if (console)
     {
         WriteConsole(level, text);
@@ -200,8 +201,8 @@ bool CaptureLogSink::Contains(LogLevel level, const std::string& message) const
 bool CaptureLogSink::ContainsSubstring(LogLevel level, const std::string& part) const
 {
     std::lock_guard lock(_mutex);
-    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e)
-                       { return e.Level == level && e.Message.find(part) != std::string::npos; });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const Entry& e) { return e.Level == level && e.Message.find(part) != std::string::npos; });
 }
 
 size_t CaptureLogSink::Count(LogLevel level) const

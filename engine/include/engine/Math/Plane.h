@@ -17,7 +17,10 @@ struct Plane
     }
     Plane(const Vector3& normalValue, float d) : normal(normalValue.Normalized()), distance(d) {}
 
-    [[nodiscard]] float GetDistanceToPoint(const Vector3& point) const { return Vector3::Dot(normal, point) + distance; }
+    [[nodiscard]] float GetDistanceToPoint(const Vector3& point) const
+    {
+        return Vector3::Dot(normal, point) + distance;
+    }
     [[nodiscard]] bool GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
 };
 } // namespace Engine
