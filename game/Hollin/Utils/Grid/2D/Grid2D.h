@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "Hollin/Utils/Grid/2D/Grid2DPlacement.h"
+#include "engine/Math/Quaternion.h"
+#include "engine/Math/Vector2.h"
+#include "engine/Math/Vector2Int.h"
+#include "engine/Math/Vector3.h"
+
+namespace Hollin::Utils
+{
+// Lays a rectangle of equal cells onto the local x-z plane of a pose.
+class Grid2D
+{
+public:
+    // One placement per cell, row by row (y outside, x inside). centerPivot places the grid's corner relative
+    // to the position as a fraction of the grid's extent: (-0.5, -0.5) centres it.
+    [[nodiscard]] static std::vector<Grid2DPlacement>
+    CalculatePlacement(const Engine::Vector3& worldPosition, const Engine::Quaternion& worldRotation,
+                       Engine::Vector2Int gridSize, Engine::Vector2 cellSize, Engine::Vector2 centerPivot);
+};
+} // namespace Hollin::Utils
