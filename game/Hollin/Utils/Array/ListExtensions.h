@@ -11,11 +11,23 @@
 #include <vector>
 
 #include "Hollin/Utils/Array/Dereference.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Random/Random.h"
 
 namespace Hollin::Utils
 {
+template <class Range>
+concept PointRange = std::same_as<std::remove_cvref_t<std::ranges::range_value_t<Range>>, Engine::Vector3>;
+
+// Sequences of components (by pointer); a component's position is the world position of its object.
+template <class Range>
+concept ComponentRange = !PointRange<Range> && requires(const Range& range)
+{
+    Detail::Deref(*std::ranges::begin(range)).GetTransform().Position();
+};
+
 // Random picks, random orders and nearest-item queries over sequences. Results are new vectors; the queries
 // that the game reads lazily elsewhere are materialised here at the call, which is when every caller reads them.
 class ListExtensions
@@ -73,7 +85,7 @@ public:
     }
 
     // The nearest point; the earlier of equals wins; none gives the zero vector.
-    template <class Range>
+    template <PointRange Range>
     [[nodiscard]] static Engine::Vector3 GetClosest(const Range& points, const Engine::Vector3& toPosition)
     {
         Engine::Vector3 best = Engine::Vector3::Zero();
@@ -93,13 +105,74 @@ public:
     }
 
     // The count nearest points, nearest first (a stable order, so equals keep the input order).
-    template <class Range>
+    template <PointRange Range>
     [[nodiscard]] static std::vector<Engine::Vector3> GetClosest(const Range& points, const Engine::Vector3& toPosition,
                                                                  int count)
     {
         std::vector<Engine::Vector3> sorted(std::ranges::begin(points), std::ranges::end(points));
         std::ranges::stable_sort(sorted, {}, [&](const Engine::Vector3& p) { return (p - toPosition).SqrMagnitude(); });
         sorted.resize(std::min(sorted.size(), static_cast<size_t>(std::max(count, 0))));
+        return sorted;
+    }
+
+    // The nearest component; the earlier of equals wins; none gives null.
+    template <ComponentRange Range>
+    [[nodiscard]] static auto GetClosest(const Range& components, const Engine::Vector3& toPosition)
+    {
+        std::ranges::range_value_t<Range> best{};
+        float bestDistance = std::numeric_limits<float>::infinity();
+        bool found = false;
+        for (const auto& component : components)
+        {
+            float distance = (PositionOf(component) - toPosition).SqrMagnitude();
+            if (!found || distance < bestDistance)
+            {
+                best = component;
+                bestDistance = distance;
+                found = true;
+            }
+        }
+        return best;
+    }
+
+    // The count nearest components, nearest first, equals in input order.
+    template <ComponentRange Range>
+    [[nodiscard]] static auto GetClosest(const Range& components, const Engine::Vector3& toPosition, int count)
+    {
+        std::vector<std::ranges::range_value_t<Range>> sorted(std::ranges::begin(components),
+                                                              std::ranges::end(components));
+        std::ranges::stable_sort(sorted, {},
+                                 [&](const auto& c) { return (PositionOf(c) - toPosition).SqrMagnitude(); });
+        sorted.resize(std::min(sorted.size(), static_cast<size_t>(std::max(count, 0))));
+        return sorted;
+    }
+
+    // Components on objects active in the hierarchy and strictly closer than maxDistance, in list order.
+    template <ComponentRange List>
+    [[nodiscard]] static auto GetAllInRange(const List& list, const Engine::Vector3& toPosition,
+                                            float maxDistance = std::numeric_limits<float>::infinity())
+    {
+        std::vector<std::ranges::range_value_t<List>> result;
+        float limit = maxDistance * maxDistance;
+        for (const auto& component : list)
+        {
+            if (Detail::Deref(component).GetGameObject().ActiveInHierarchy() &&
+                (PositionOf(component) - toPosition).SqrMagnitude() < limit)
+            {
+                result.push_back(component);
+            }
+        }
+        return result;
+    }
+
+    // By true distance ascending, equals in input order.
+    template <ComponentRange Range>
+    [[nodiscard]] static auto OrderByDistance(const Range& components, const Engine::Vector3& from)
+    {
+        std::vector<std::ranges::range_value_t<Range>> sorted(std::ranges::begin(components),
+                                                              std::ranges::end(components));
+        std::ranges::stable_sort(sorted, {},
+                                 [&](const auto& c) { return Engine::Vector3::Distance(PositionOf(c), from); });
         return sorted;
     }
 
@@ -201,6 +274,11 @@ public:
     }
 
 private:
+    template <class T> static Engine::Vector3 PositionOf(const T& component)
+    {
+        return Detail::Deref(component).GetTransform().Position();
+    }
+
     template <class Range, class MakeKey> static auto SortByKeys(const Range& sequence, MakeKey&& makeKey)
     {
         using T = std::ranges::range_value_t<Range>;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "Hollin/Utils/Array/ListExtensions.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector2Int.h"
 #include "engine/Math/Vector3.h"
@@ -21,6 +23,17 @@ public:
     [[nodiscard]] static Engine::Vector3 CalculateCenter(std::span<const Engine::Vector3> points);
     [[nodiscard]] static Engine::Vector2 CalculateCenter(std::span<const Engine::Vector2> points);
     [[nodiscard]] static Engine::Vector2 CalculateCenter(std::span<const Engine::Vector2Int> points);
+    // The mean world position of the components' objects (an indexed list of component pointers).
+    template <ComponentRange List> [[nodiscard]] static Engine::Vector3 CalculateCenter(const List& components)
+    {
+        Engine::Vector3 sum;
+        for (size_t i = 0; i < std::size(components); ++i)
+        {
+            sum += Detail::Deref(components[i]).GetTransform().Position();
+        }
+        float count = static_cast<float>(std::size(components));
+        return {sum.x / count, sum.y / count, sum.z / count};
+    }
 
     // (s - a1) * (b2 - b1) / (a2 - a1) + b1, per component for vectors; not clamped.
     [[nodiscard]] static float Remap(float s, float a1, float a2, float b1, float b2);
