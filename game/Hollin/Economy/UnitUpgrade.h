@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Hollin/Economy/IEconomyProduct.h"
+
+namespace Hollin::Economy
+{
+// The next level of one unit (by unit id). Always one; a clone keeps the amount at one.
+class UnitUpgrade final : public IEconomyProduct
+{
+public:
+    explicit UnitUpgrade(std::string id) : _id(std::move(id)) {}
+
+    [[nodiscard]] std::string Id() const override { return _id; }
+    [[nodiscard]] int Amount() const override { return 1; }
+    [[nodiscard]] std::string Name() const override { return _id; }
+    [[nodiscard]] ProductPtr CloneWithNewAmount(int /*newAmount*/) const override
+    {
+        return std::make_shared<UnitUpgrade>(_id);
+    }
+
+private:
+    std::string _id;
+};
+} // namespace Hollin::Economy
