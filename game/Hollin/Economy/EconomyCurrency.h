@@ -11,7 +11,10 @@ namespace Hollin::Economy
 class EconomyCurrency final : public IEconomyProduct
 {
 public:
-    EconomyCurrency(std::string id, int amount, bool silent = false) : _id(std::move(id)), _amount(amount), _silent(silent) {}
+    EconomyCurrency(std::string id, int amount, bool silent = false)
+        : _id(std::move(id)), _amount(amount), _silent(silent)
+    {
+    }
 
     [[nodiscard]] std::string Id() const override { return _id; }
     [[nodiscard]] int Amount() const override { return _amount; }

@@ -17,7 +17,8 @@ namespace Hollin::Economy
 {
 const std::vector<std::unique_ptr<IProductParser>>& EconomyParser::Parsers()
 {
-    static const std::vector<std::unique_ptr<IProductParser>> parsers = [] {
+    static const std::vector<std::unique_ptr<IProductParser>> parsers = []
+    {
         std::vector<std::unique_ptr<IProductParser>> list;
         list.push_back(std::make_unique<CurrencyParser>());
         list.push_back(std::make_unique<RandUnitCardsParser>());

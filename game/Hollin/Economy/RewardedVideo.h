@@ -11,7 +11,7 @@ class RewardedVideo final : public AbstractAdProduct
 {
 public:
     RewardedVideo(std::string source, std::string videoType, nlohmann::ordered_json quarloAdditionalData = {},
-         nlohmann::ordered_json appmetricaAdditionalData = {})
+                  nlohmann::ordered_json appmetricaAdditionalData = {})
         : AbstractAdProduct(std::move(source), std::move(videoType), std::move(quarloAdditionalData),
                             std::move(appmetricaAdditionalData))
     {

@@ -16,6 +16,9 @@ public:
     static constexpr std::array<std::string_view, 3> kValues{StartItem, StartCell, StartMoney};
 
     // Case-sensitive.
-    [[nodiscard]] static bool IsTrophyBoosterId(std::string_view id) { return std::ranges::find(kValues, id) != kValues.end(); }
+    [[nodiscard]] static bool IsTrophyBoosterId(std::string_view id)
+    {
+        return std::ranges::find(kValues, id) != kValues.end();
+    }
 };
 } // namespace Hollin::Economy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Meta
+{
+// What a gear pays.
+class GameplayRewardType
+{
+public:
+    static constexpr std::string_view Wood = "wood";
+    static constexpr std::string_view Metal = "metal";
+    static constexpr std::string_view Money = "money";
+    static constexpr std::string_view HealUnit = "heal-unit";
+    static constexpr std::string_view HealBase = "heal-base";
+    static constexpr std::string_view ArmorBase = "armor-base";
+
+    static constexpr std::array<std::string_view, 6> kValues{Wood, Metal, Money, HealUnit, HealBase, ArmorBase};
+};
+} // namespace Meta

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Meta
+{
+class TalentId
+{
+public:
+    static constexpr std::string_view BaseHp = "base-hp";
+    static constexpr std::string_view StartMoney = "start-money";
+    static constexpr std::string_view RoundMoney = "round-money";
+    static constexpr std::string_view StartArmor = "start-armor";
+    static constexpr std::string_view UnitSpeedMlp = "unit-speed-mlp";
+    static constexpr std::string_view UnitDamageMlp = "unit-damage-mlp";
+    static constexpr std::string_view UnitHealthMlp = "unit-health-mlp";
+    static constexpr std::string_view StartMetal = "start-metal";
+    static constexpr std::string_view StartWood = "start-wood";
+    static constexpr std::string_view EnemySpeedMlp = "enemy-speed-mlp";
+    static constexpr std::string_view GearRotationSpeed = "gear-rotation-speed";
+
+    static constexpr std::array<std::string_view, 11> kValues{BaseHp,       StartMoney,    RoundMoney,       StartArmor,
+                                                              UnitSpeedMlp, UnitDamageMlp, UnitHealthMlp,    StartMetal,
+                                                              StartWood,    EnemySpeedMlp, GearRotationSpeed};
+};
+} // namespace Meta
