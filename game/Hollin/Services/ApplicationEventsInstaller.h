@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Hollin/Services/IApplicationEventsListener.h"
+#include "Hollin/Services/LocalClock.h"
+#include "engine/Core/Component.h"
+
+namespace Hollin::Services
+{
+// Turns the engine's pause, focus and quit callbacks into the game's application events; lives on the project
+// context for the whole run.
+class ApplicationEventsInstaller : public Engine::Component, public IApplicationEventsListener
+{
+public:
+    // A resume at least this long after the last pause starts a new session.
+    static constexpr double kNewSessionMinutes = 30.0;
+
+    [[nodiscard]] Engine::Event<>& Quited() override { return _quited; }
+    [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }
+    [[nodiscard]] Engine::Event<>& NewSessionStarted() override { return _newSessionStarted; }
+    [[nodiscard]] Engine::Event<>& FocusLost() override { return _focusLost; }
+
+protected:
+    void OnApplicationQuit() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool pause) override;
+
+private:
+    Engine::Event<> _quited;
+    Engine::Event<bool> _paused;
+    Engine::Event<> _newSessionStarted;
+    Engine::Event<> _focusLost;
+    // The earliest date until the first pause, so that a resume without one counts as a new session.
+    LocalDateTime _lastPauseTime = LocalDateTime::min();
+};
+} // namespace Hollin::Services

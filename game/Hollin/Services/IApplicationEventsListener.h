@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Events/Event.h"
+
+namespace Hollin::Services
+{
+// The application's lifecycle as the game sees it, plus a new play session after a long time away.
+class IApplicationEventsListener
+{
+public:
+    virtual ~IApplicationEventsListener() = default;
+    [[nodiscard]] virtual Engine::Event<>& Quited() = 0;
+    // True when going to the background, false when coming back.
+    [[nodiscard]] virtual Engine::Event<bool>& Paused() = 0;
+    [[nodiscard]] virtual Engine::Event<>& NewSessionStarted() = 0;
+    [[nodiscard]] virtual Engine::Event<>& FocusLost() = 0;
+};
+} // namespace Hollin::Services
