@@ -13,6 +13,24 @@ namespace Engine
 namespace
 {
 Scheduler* g_current = nullptr;
+
+// A cancelled token ends the wait at once: the waiter resumes inside Cancel() and throws there.
+template <class Waiter> void ResumeOnCancel(const std::shared_ptr<Waiter>& waiter)
+{
+    std::weak_ptr<Waiter> weak = waiter;
+    waiter->Registration = waiter->Token.Register(
+        [weak]
+        {
+            auto w = weak.lock();
+            if (!w || w->Finished)
+            {
+                return;
+            }
+            w->Finished = true;
+            w->Cancelled = true;
+            Detail::Resume(w->Handle);
+        });
+}
 } // namespace
 
 Scheduler* Scheduler::Current()
@@ -87,19 +105,7 @@ std::shared_ptr<Scheduler::DelayWaiter> Scheduler::AddDelay(std::coroutine_handl
     waiter->Due = ClockOf(type) + seconds;
     waiter->Token = token;
     _delays.push_back(waiter);
-    std::weak_ptr<DelayWaiter> weak = waiter;
-    waiter->Registration = token.Register(
-        [weak]
-        {
-            auto w = weak.lock();
-            if (!w || w->Finished)
-            {
-                return;
-            }
-            w->Finished = true;
-            w->Cancelled = true;
-            Detail::Resume(w->Handle);
-        });
+    ResumeOnCancel(waiter);
     return waiter;
 }
 
@@ -111,19 +117,7 @@ Scheduler::AddCondition(std::coroutine_handle<> handle, std::function<bool()> co
     waiter->Condition = std::move(condition);
     waiter->Token = token;
     _conditions.push_back(waiter);
-    std::weak_ptr<ConditionWaiter> weak = waiter;
-    waiter->Registration = token.Register(
-        [weak]
-        {
-            auto w = weak.lock();
-            if (!w || w->Finished)
-            {
-                return;
-            }
-            w->Finished = true;
-            w->Cancelled = true;
-            Detail::Resume(w->Handle);
-        });
+    ResumeOnCancel(waiter);
     return waiter;
 }
 
