@@ -17,8 +17,13 @@ TimeSpanParts TimeSpanParts::FromSeconds(double seconds)
     {
         throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
     }
+    return FromMilliseconds(static_cast<int64_t>(milliseconds));
+}
+
+TimeSpanParts TimeSpanParts::FromMilliseconds(int64_t milliseconds)
+{
     TimeSpanParts parts;
-    parts.TotalMilliseconds = static_cast<int64_t>(milliseconds);
+    parts.TotalMilliseconds = milliseconds;
     parts.Hours = parts.TotalMilliseconds / 3600000 % 24;
     parts.Minutes = parts.TotalMilliseconds / 60000 % 60;
     parts.Seconds = parts.TotalMilliseconds / 1000 % 60;

@@ -15,5 +15,6 @@ struct TimeSpanParts
 
     // NaN throws std::invalid_argument; a duration beyond the 64-bit millisecond range std::overflow_error.
     [[nodiscard]] static TimeSpanParts FromSeconds(double seconds);
+    [[nodiscard]] static TimeSpanParts FromMilliseconds(int64_t milliseconds);
 };
 } // namespace Hollin::Utils
