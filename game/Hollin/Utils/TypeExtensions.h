@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "Hollin/Utils/ConstField.h"
+#include "engine/DI/TypeRegistry.h"
 
 namespace Hollin::Utils
 {
@@ -49,6 +52,18 @@ public:
             }
         }
         return name;
+    }
+
+    // The type registered under that full name in the closed type registry, or none. Only types that code
+    // registered can be named, so text never reaches an arbitrary type.
+    [[nodiscard]] static std::optional<std::type_index> ToType(const std::string& typeName)
+    {
+        const Engine::DI::TypeRegistry::Entry* entry = Engine::DI::TypeRegistry::Global().Find(typeName);
+        if (entry == nullptr)
+        {
+            return std::nullopt;
+        }
+        return entry->Type;
     }
 };
 } // namespace Hollin::Utils

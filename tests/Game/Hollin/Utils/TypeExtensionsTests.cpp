@@ -45,3 +45,13 @@ TEST(TypeExtensionsTests, FieldNameByValueTakesTheLastMatch)
     EXPECT_EQ(TypeExtensions::GetFieldNameByValue<CurrencyIds>("Soft"), "undefined");
     EXPECT_EQ(TypeExtensions::GetFieldNameByValue<CurrencyIds>(""), "undefined");
 }
+
+TEST(TypeExtensionsTests, ToTypeKnowsOnlyRegisteredNames)
+{
+    Engine::DI::TypeRegistry::Global().Register<CurrencyIds>("Tests::CurrencyIds");
+    auto type = TypeExtensions::ToType("Tests::CurrencyIds");
+    ASSERT_TRUE(type.has_value());
+    EXPECT_EQ(*type, std::type_index(typeid(CurrencyIds)));
+    EXPECT_FALSE(TypeExtensions::ToType("std::string").has_value());
+    EXPECT_FALSE(TypeExtensions::ToType("").has_value());
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Core/Transform.h"
+
 namespace Hollin::Utils
 {
 std::vector<Grid2DPlacement> Grid2D::CalculatePlacement(const Engine::Vector3& worldPosition,
@@ -27,5 +29,11 @@ std::vector<Grid2DPlacement> Grid2D::CalculatePlacement(const Engine::Vector3& w
         }
     }
     return placements;
+}
+
+std::vector<Grid2DPlacement> Grid2D::CalculatePlacement(const Engine::Transform& source, Engine::Vector2Int gridSize,
+                                                        Engine::Vector2 cellSize, Engine::Vector2 centerPivot)
+{
+    return CalculatePlacement(source.Position(), source.Rotation(), gridSize, cellSize, centerPivot);
 }
 } // namespace Hollin::Utils

@@ -8,6 +8,11 @@
 #include "engine/Math/Vector2Int.h"
 #include "engine/Math/Vector3.h"
 
+namespace Engine
+{
+class Transform;
+}
+
 namespace Hollin::Utils
 {
 // Lays a rectangle of equal cells onto the local x-z plane of a pose.
@@ -19,5 +24,10 @@ public:
     [[nodiscard]] static std::vector<Grid2DPlacement>
     CalculatePlacement(const Engine::Vector3& worldPosition, const Engine::Quaternion& worldRotation,
                        Engine::Vector2Int gridSize, Engine::Vector2 cellSize, Engine::Vector2 centerPivot);
+    // The same on the world position and rotation of source.
+    [[nodiscard]] static std::vector<Grid2DPlacement> CalculatePlacement(const Engine::Transform& source,
+                                                                         Engine::Vector2Int gridSize,
+                                                                         Engine::Vector2 cellSize,
+                                                                         Engine::Vector2 centerPivot);
 };
 } // namespace Hollin::Utils

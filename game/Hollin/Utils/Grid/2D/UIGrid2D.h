@@ -7,6 +7,11 @@
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector2Int.h"
 
+namespace Engine
+{
+class Transform;
+}
+
 namespace Hollin::Utils
 {
 // The grid laid onto a user-interface plane: grid rows go up the screen.
@@ -17,6 +22,11 @@ public:
     [[nodiscard]] static Engine::Quaternion UiRotation();
 
     [[nodiscard]] static std::vector<Grid2DPlacement> CalculatePlacement(const Engine::Vector3& position,
+                                                                         Engine::Vector2Int gridSize,
+                                                                         Engine::Vector2 cellSize,
+                                                                         Engine::Vector2 centerPivot);
+    // The same at the world position of a user-interface element.
+    [[nodiscard]] static std::vector<Grid2DPlacement> CalculatePlacement(const Engine::Transform& source,
                                                                          Engine::Vector2Int gridSize,
                                                                          Engine::Vector2 cellSize,
                                                                          Engine::Vector2 centerPivot);

@@ -5,6 +5,8 @@
 #include "Hollin/Utils/Grid/2D/Grid2D.h"
 #include "Hollin/Utils/Grid/2D/Grid2DPositionExtensions.h"
 #include "Hollin/Utils/Grid/2D/UIGrid2D.h"
+#include "Support/RuntimeFixture.h"
+#include "engine/Core/GameObject.h"
 
 using namespace Hollin::Utils;
 using Engine::Quaternion;
@@ -70,4 +72,19 @@ TEST(Grid2DTests, NeighboursKeepTheInputOrderAndEqualityIgnoresPosition)
     EXPECT_EQ(Grid2DPlacement(1, 0, Vector3(50, 50, 50)), cells[1]);
     EXPECT_EQ(Grid2DPlacement(1, 2, Vector3(0.5f, 0, 0)).ToString(),
               "Coord: " + Vector2Int(1, 2).ToString() + ", Position: " + Vector3(0.5f, 0, 0).ToString());
+}
+
+using Grid2DSourceTests = Testing::RuntimeFixture;
+
+TEST_F(Grid2DSourceTests, SourceFormsUseTheObjectsWorldPose)
+{
+    Engine::GameObject& board = Engine::GameObject::Create("Board");
+    board.GetTransform().SetPosition({1, 2, 3});
+    board.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    auto fromObject = Grid2D::CalculatePlacement(board.GetTransform(), {2, 1}, {1, 1}, {0, 0});
+    auto direct = Grid2D::CalculatePlacement({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 1}, {1, 1}, {0, 0});
+    ASSERT_EQ(fromObject.size(), 2u);
+    EXPECT_EQ(fromObject[1].Position(), direct[1].Position());
+    auto ui = UIGrid2D::CalculatePlacement(board.GetTransform(), {1, 2}, {1, 1}, {0, 0});
+    EXPECT_EQ(ui[1].Position(), UIGrid2D::CalculatePlacement(Vector3(1, 2, 3), {1, 2}, {1, 1}, {0, 0})[1].Position());
 }
