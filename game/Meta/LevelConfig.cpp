@@ -26,7 +26,8 @@ LevelConfig::LevelConfig(const ILevelConfig& other)
 void LevelConfig::Parse(int levelNumber, const CustomTools::GoogleSheetsLoader::ValueRange& rows)
 {
     std::vector<CellData> cells = CellDataParser::TryParseCellData(rows);
-    _gridSettings = LevelGridSettings(CellDataParser::CalculateGridSize(cells), std::move(cells));
+    const Engine::Vector2Int size = CellDataParser::CalculateGridSize(cells);
+    _gridSettings = LevelGridSettings(size, std::move(cells));
 
     const auto& values = rows.at(1);
     _rewards = WinLoseRewards(Hollin::Economy::EconomyParser::Parse(values.at(3)),
