@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Animation/IAnimationColorTarget.h"
 #include "engine/Core/Component.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Color.h"
@@ -14,13 +15,15 @@ namespace Engine
 {
 // Draws a sprite in the world, in its object's local x-y plane. Sorting: sorting layer, then order, then the
 // order in which the renderers are found in the scenes.
-class SpriteRenderer : public Component
+class SpriteRenderer : public Component, public IAnimationColorTarget
 {
 public:
     [[nodiscard]] const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
+    [[nodiscard]] Color AnimationColor() const override { return _color; }
+    void SetAnimationColor(const Color& color) override { _color = color; }
 
     [[nodiscard]] SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
