@@ -1,0 +1,250 @@
+#include "engine/Ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Camera/Camera.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Input/Screen.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Ui/Graphic.h"
+#include "engine/Ui/RectTransform.h"
+
+namespace Engine
+{
+namespace
+{
+Canvas* EnabledCanvasAbove(const GameObject& object)
+{
+    for (GameObject* parent = object.Parent(); parent; parent = parent->Parent())
+    {
+        if (auto* canvas = parent->GetComponent<Canvas>(); canvas && canvas->Enabled())
+        {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+struct Batch
+{
+    bool Overlay = false;
+    int Order = 0;
+    std::vector<Graphic*> Graphics;
+};
+
+void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>& batches, bool first)
+{
+    if (!object.ActiveInHierarchy())
+    {
+        return;
+    }
+    if (!first)
+    {
+        auto* nested = object.GetComponent<Canvas>();
+        if (nested && nested->Enabled() && nested->OverrideSorting())
+        {
+            batches.push_back({batches[batch].Overlay, nested->SortingOrder(), {}});
+            CollectGraphics(object, batches.size() - 1, batches, true);
+            return;
+        }
+    }
+    for (const auto& component : object.Components())
+    {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+        {
+            batches[batch].Graphics.push_back(graphic);
+        }
+    }
+    for (const auto& child : object.Children())
+    {
+        CollectGraphics(*child, batch, batches, false);
+    }
+}
+} // namespace
+
+void Canvas::SetRenderMode(CanvasRenderMode mode)
+{
+    _renderMode = mode;
+    Refresh();
+}
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    _camera = camera;
+    Refresh();
+}
+
+void Canvas::SetPlaneDistance(float distance)
+{
+    _planeDistance = distance;
+    Refresh();
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution)
+{
+    _referenceResolution = resolution;
+    Refresh();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match)
+{
+    _match = Mathf::Clamp01(match);
+    Refresh();
+}
+
+float Canvas::ScaleFactor() const
+{
+    return IsRootCanvas() ? _scale : RootCanvas()._scale;
+}
+
+bool Canvas::IsRootCanvas() const
+{
+    return EnabledCanvasAbove(GetGameObject()) == nullptr;
+}
+
+Canvas& Canvas::RootCanvas()
+{
+    Canvas* root = this;
+    while (Canvas* above = EnabledCanvasAbove(root->GetGameObject()))
+    {
+        root = above;
+    }
+    return *root;
+}
+
+const Canvas& Canvas::RootCanvas() const
+{
+    return const_cast<Canvas*>(this)->RootCanvas();
+}
+
+Camera* Canvas::EventCamera() const
+{
+    const Canvas& root = RootCanvas();
+    if (root._renderMode == CanvasRenderMode::ScreenSpaceOverlay)
+    {
+        return nullptr;
+    }
+    return root._camera.Get();
+}
+
+float Canvas::ComputeScale(Vector2 pixels) const
+{
+    if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f || pixels.x <= 0.0f || pixels.y <= 0.0f)
+    {
+        return 1.0f;
+    }
+    float widthLog = std::log2(pixels.x / _referenceResolution.x);
+    float heightLog = std::log2(pixels.y / _referenceResolution.y);
+    return std::exp2(Mathf::LerpUnclamped(widthLog, heightLog, _match));
+}
+
+void Canvas::Refresh()
+{
+    if (!IsRootCanvas() || _renderMode == CanvasRenderMode::WorldSpace)
+    {
+        _scale = 1.0f;
+        return;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    Camera* camera = _renderMode == CanvasRenderMode::ScreenSpaceCamera ? _camera.Get() : nullptr;
+    Rect pixels = camera ? camera->PixelRect()
+                         : Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    _scale = ComputeScale(pixels.Size());
+    if (!rect)
+    {
+        return;
+    }
+    Vector2 size = pixels.Size() / _scale;
+    if (rect->AnchorMin() != Vector2::Zero() || rect->AnchorMax() != Vector2::Zero())
+    {
+        rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
+    }
+    if (rect->Pivot() != Vector2(0.5f, 0.5f))
+    {
+        rect->SetPivot({0.5f, 0.5f});
+    }
+    if (rect->SizeDelta().x != size.x || rect->SizeDelta().y != size.y)
+    {
+        rect->SetSizeDelta(size);
+    }
+    if (camera)
+    {
+        const Transform& eye = camera->GetTransform();
+        float worldPerPixel = camera->PixelHeight() > 0 ? 2.0f * camera->OrthographicSize() / pixels.height : 1.0f;
+        float scale = worldPerPixel * _scale;
+        rect->SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
+        rect->SetLocalScale({scale, scale, scale});
+    }
+    else
+    {
+        rect->SetPositionAndRotation({pixels.width * 0.5f, pixels.height * 0.5f, 0.0f}, Quaternion::Identity());
+        rect->SetLocalScale({_scale, _scale, _scale});
+    }
+}
+
+void Canvas::ForceUpdateCanvases()
+{
+    for (Canvas* canvas : RootCanvasesInDrawOrder())
+    {
+        canvas->Refresh();
+    }
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
+{
+    std::vector<Canvas*> roots;
+    auto* runtime = Runtime::Current();
+    if (!runtime)
+    {
+        return roots;
+    }
+    for (Canvas* canvas : runtime->FindObjectsOfType<Canvas>())
+    {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+        {
+            roots.push_back(canvas);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b)
+                     {
+                         bool aOverlay = a->EventCamera() == nullptr && a->_renderMode != CanvasRenderMode::WorldSpace;
+                         bool bOverlay = b->EventCamera() == nullptr && b->_renderMode != CanvasRenderMode::WorldSpace;
+                         if (aOverlay != bOverlay)
+                         {
+                             return !aOverlay;
+                         }
+                         return a->_sortingOrder < b->_sortingOrder;
+                     });
+    return roots;
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder()
+{
+    std::vector<Batch> batches;
+    for (Canvas* root : RootCanvasesInDrawOrder())
+    {
+        bool overlay = root->EventCamera() == nullptr && root->_renderMode != CanvasRenderMode::WorldSpace;
+        batches.push_back({overlay, root->_sortingOrder, {}});
+        CollectGraphics(root->GetGameObject(), batches.size() - 1, batches, true);
+    }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b)
+                     {
+                         if (a.Overlay != b.Overlay)
+                         {
+                             return !a.Overlay;
+                         }
+                         return a.Order < b.Order;
+                     });
+    std::vector<Graphic*> result;
+    for (auto& batch : batches)
+    {
+        result.insert(result.end(), batch.Graphics.begin(), batch.Graphics.end());
+    }
+    return result;
+}
+} // namespace Engine
