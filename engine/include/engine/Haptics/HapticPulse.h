@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine
+{
+// The strengths of a short vibration.
+enum class HapticPulse
+{
+    Light,
+    Medium,
+    Heavy,
+};
+} // namespace Engine
