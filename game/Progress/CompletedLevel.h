@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace Progress
+{
+// A completed level; saved in "progress"/"CompletedLevels" as {"number": n}.
+class CompletedLevel
+{
+public:
+    static constexpr const char* kCollection = "progress";
+    static constexpr const char* kKey = "CompletedLevels";
+
+    CompletedLevel() = default;
+    explicit CompletedLevel(int number) : _number(number) {}
+
+    [[nodiscard]] int Number() const { return _number; }
+
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"number", _number}}; }
+    // Missing members keep their defaults; unknown members are ignored.
+    [[nodiscard]] static CompletedLevel FromJson(const nlohmann::ordered_json& json)
+    {
+        return CompletedLevel(json.value("number", 0));
+    }
+
+private:
+    int _number = 0;
+};
+} // namespace Progress

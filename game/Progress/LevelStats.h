@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Progress/ILevelStats.h"
+
+namespace Progress
+{
+// How often a level was started; saved in "status"/"LevelStats" as {"id": "level_N", "attempts": n}.
+class LevelStats final : public ILevelStats
+{
+public:
+    static constexpr const char* kCollection = "status";
+    static constexpr const char* kKey = "LevelStats";
+
+    LevelStats() = default;
+    explicit LevelStats(std::string id) : _id(std::move(id)) {}
+
+    [[nodiscard]] const std::string& Id() const override { return _id; }
+    [[nodiscard]] int Attempts() const override { return _attempts; }
+    void IncreaseAttempts() { ++_attempts; }
+
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"id", _id}, {"attempts", _attempts}}; }
+    [[nodiscard]] static LevelStats FromJson(const nlohmann::ordered_json& json)
+    {
+        LevelStats stats(json.value("id", std::string()));
+        stats._attempts = json.value("attempts", 0);
+        return stats;
+    }
+
+private:
+    std::string _id;
+    int _attempts = 0;
+};
+} // namespace Progress

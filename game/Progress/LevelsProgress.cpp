@@ -1,0 +1,129 @@
+#include "Progress/LevelsProgress.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Meta/LevelConfig.h"
+#include "Meta/LevelConfigExtensions.h"
+
+namespace Progress
+{
+LevelsProgress::LevelsProgress(std::shared_ptr<const Meta::ILevelsMeta> levelsMeta,
+                               std::shared_ptr<IListStore<CompletedLevel>> completedLevelsRepo,
+                               std::shared_ptr<IListStore<LevelStats>> levelStatsRepo,
+                               std::shared_ptr<ISingleStore<UserLevelSelection>> levelSelection)
+    : _completedLevelsRepo(std::move(completedLevelsRepo)), _levelStatsRepo(std::move(levelStatsRepo)),
+      _levelSelection(std::move(levelSelection)), _levelsMeta(std::move(levelsMeta))
+{
+}
+
+bool LevelsProgress::IsCompletedNumber(int number) const
+{
+    return std::ranges::any_of(_completedLevelsRepo->GetAll(),
+                               [number](const auto& c) { return c->Number() == number; });
+}
+
+void LevelsProgress::CompleteLevel(const Meta::ILevelConfig& config)
+{
+    const int number = config.Base().Number();
+    if (!IsCompletedNumber(number))
+    {
+        _completedLevelsRepo->Add(std::make_shared<CompletedLevel>(number));
+    }
+    _isNewLevelOpened = true;
+    MoveToLevelNumber(number + 1);
+    _completedLevelsRepo->Save();
+    LevelCompleted.Raise();
+}
+
+LevelStats& LevelsProgress::FindOrAddStats(const Meta::ILevelConfig& levelConfig)
+{
+    const std::string id = Meta::LevelConfigExtensions::GetId(levelConfig);
+    for (const auto& stats : _levelStatsRepo->GetAll())
+    {
+        if (stats->Id() == id)
+        {
+            return *stats;
+        }
+    }
+    auto stats = std::make_shared<LevelStats>(id);
+    _levelStatsRepo->Add(stats);
+    return *stats;
+}
+
+void LevelsProgress::RegisterLevelAttempt(const Meta::ILevelConfig& levelConfig)
+{
+    FindOrAddStats(levelConfig).IncreaseAttempts();
+    _levelStatsRepo->Save();
+}
+
+const ILevelStats& LevelsProgress::GetLevelStats(const Meta::ILevelConfig& levelConfig)
+{
+    // A new record lives in memory until the store's next save.
+    return FindOrAddStats(levelConfig);
+}
+
+bool LevelsProgress::IsCompleted(const Meta::ILevelConfig& levelConfig) const
+{
+    return IsCompletedNumber(levelConfig.Base().Number());
+}
+
+int LevelsProgress::GetLastReachedLevelNumber() const
+{
+    const auto& completed = _completedLevelsRepo->GetAll();
+    const auto& levels = _levelsMeta->Levels();
+    if (completed.empty() || levels.empty())
+    {
+        return 1;
+    }
+    const int largestConfigured =
+        std::ranges::max(levels, {}, [](const auto& level) { return level->Base().Number(); })->Base().Number();
+    const int next = std::ranges::max(completed, {}, &CompletedLevel::Number)->Number() + 1;
+    return next < 1 ? 1 : std::min(largestConfigured, next);
+}
+
+void LevelsProgress::MoveToLevelNumber(int levelNumber)
+{
+    _levelSelection->Data().SelectLevel(levelNumber);
+    _levelSelection->Save();
+    Updated.Raise();
+}
+
+std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetSelectedLevelConfig() const
+{
+    return GetTargetLevelConfig(_levelSelection->Data().SelectedLevelNumber());
+}
+
+std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetTargetLevelConfig(int levelNumber) const
+{
+    const auto& levels = _levelsMeta->Levels();
+    if (levels.empty())
+    {
+        // The boot's data check guarantees levels; an empty table is a broken build, not a playable state.
+        throw std::logic_error("The levels table is empty");
+    }
+    for (const auto& level : levels)
+    {
+        if (level->Base().Number() == levelNumber)
+        {
+            return level;
+        }
+    }
+    const int count = static_cast<int>(levels.size());
+    // The remainder takes the dividend's sign (-1 rem 5 = -1), as C++'s % does.
+    const int index = std::max(((levelNumber - count - 1) % LoopLevelsCount) + count - LoopLevelsCount, 0);
+    auto copy = std::make_shared<Meta::LevelConfig>(*levels[static_cast<size_t>(index)]);
+    copy->BaseExact().SetNumber(levelNumber);
+    return copy;
+}
+
+void LevelsProgress::Reset()
+{
+    _completedLevelsRepo->RemoveAll();
+    _completedLevelsRepo->Save();
+    _levelSelection->Set(UserLevelSelection());
+    _levelSelection->Save();
+    Updated.Raise();
+    Reloaded.Raise();
+}
+} // namespace Progress

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace Progress
+{
+// The level the play button starts; saved in "status"/"LevelSelection" as {"selected_level": n}.
+class UserLevelSelection
+{
+public:
+    static constexpr const char* kCollection = "status";
+    static constexpr const char* kKey = "LevelSelection";
+
+    // Values below 2 (0 or negative ones stored through cheats) read as 1.
+    [[nodiscard]] int SelectedLevelNumber() const { return _selectedLevelNumber < 2 ? 1 : _selectedLevelNumber; }
+    // Stored unchanged.
+    void SelectLevel(int levelNumber) { _selectedLevelNumber = levelNumber; }
+
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"selected_level", _selectedLevelNumber}}; }
+    [[nodiscard]] static UserLevelSelection FromJson(const nlohmann::ordered_json& json)
+    {
+        UserLevelSelection selection;
+        selection._selectedLevelNumber = json.value("selected_level", 1);
+        return selection;
+    }
+
+private:
+    int _selectedLevelNumber = 1;
+};
+} // namespace Progress
