@@ -20,6 +20,11 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 
 std::string TypeNames::Of(const std::type_info& type)
 {
+    return Of(std::type_index(type));
+}
+
+std::string TypeNames::Of(std::type_index type)
+{
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);

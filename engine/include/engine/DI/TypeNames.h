@@ -17,6 +17,7 @@ class TypeNames
 public:
     // The readable qualified name of a type given by its type_info.
     [[nodiscard]] static std::string Of(const std::type_info& type);
+    [[nodiscard]] static std::string Of(std::type_index type);
     // The class name without its namespaces or enclosing classes ("BootstrapState").
     [[nodiscard]] static std::string Unqualified(std::string_view qualifiedName);
     // "outer<inner>", the composed name of a container of a type.
