@@ -12,6 +12,8 @@ void UiFixture::SetUp()
     auto& canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
     RootCanvas = &canvasObject.AddComponent<Engine::Canvas>();
     CanvasRect = dynamic_cast<Engine::RectTransform*>(&canvasObject.GetTransform());
+    Events = &Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+    Driver = std::make_unique<UiDriver>(*Runtime);
 }
 
 Engine::RectTransform& UiFixture::MakeRect(const std::string& name, Engine::Transform* parent,

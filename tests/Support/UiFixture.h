@@ -1,18 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Support/RuntimeFixture.h"
+#include "Support/UiDriver.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace Testing
 {
-// A headless runtime with one overlay canvas at the reference resolution (1080x1920, scale 1), so canvas units
-// are screen pixels; helpers make rect objects under it.
+// A headless runtime with an event system and one overlay canvas at the reference resolution (1080x1920,
+// scale 1), so canvas units are screen pixels; helpers make rect objects under it, Driver plays the pointer.
 class UiFixture : public RuntimeFixture
 {
 protected:
@@ -27,5 +30,7 @@ protected:
 
     Engine::Canvas* RootCanvas = nullptr;
     Engine::RectTransform* CanvasRect = nullptr;
+    Engine::EventSystem* Events = nullptr;
+    std::unique_ptr<UiDriver> Driver;
 };
 } // namespace Testing
