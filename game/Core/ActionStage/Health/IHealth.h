@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Events/Event.h"
+
+namespace Core::ActionStage
+{
+// A health as the bars see it.
+class IHealth
+{
+public:
+    virtual ~IHealth() = default;
+    [[nodiscard]] virtual Engine::Event<>& AmountChanged() = 0;
+    [[nodiscard]] virtual Engine::Event<float>& DamageTaken() = 0;
+    [[nodiscard]] virtual Engine::Event<float>& Healed() = 0;
+    [[nodiscard]] virtual float MaxAmount() const = 0;
+    [[nodiscard]] virtual float Amount() const = 0;
+    virtual void AddAmount(float amount) = 0;
+    virtual void SetMinAmount(float amount) = 0;
+};
+} // namespace Core::ActionStage
