@@ -4,21 +4,12 @@
 #include <memory>
 
 #include "Core/GameLoop/GameplayStage.h"
+#include "Core/GameLoop/GameplayStatePublisher.h"
+#include "Progress/ILevelsProgress.h"
 #include "engine/DI/Ctor.h"
-
-namespace Meta
-{
-class ILevelConfig;
-}
-namespace Progress
-{
-class ILevelsProgress;
-}
 
 namespace Core::GameLoop
 {
-class GameplayStatePublisher;
-
 // Walks a level through Prepare and Action of every wave and wins it after the last Action. It never ends a stage
 // by itself: the board's play button and the fight move it on with TransitionToNextState.
 class GameplayLoopController
