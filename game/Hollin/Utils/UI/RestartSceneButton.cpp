@@ -1,0 +1,16 @@
+#include "Hollin/Utils/UI/RestartSceneButton.h"
+
+#include "engine/Core/Scene.h"
+#include "engine/Scenes/SceneManager.h"
+
+namespace Hollin::Utils
+{
+void RestartSceneButton::OnClicked()
+{
+    Engine::SceneManager& scenes = Engine::SceneManager::Current();
+    if (Engine::Scene* active = scenes.ActiveScene())
+    {
+        scenes.LoadAsync(active->BuildIndex(), Engine::LoadSceneMode::Single).Forget();
+    }
+}
+} // namespace Hollin::Utils
