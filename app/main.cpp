@@ -1,8 +1,11 @@
-// cogfort: the composition root. Parses the command line, builds the runtime and runs its frames.
+// cogfort: the composition root. Parses the command line, builds the runtime and runs it in a window, headless,
+// or offscreen for a screenshot.
 #include <CLI/CLI.hpp>
 
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
+#include "engine/Sdl/SdlApp.h"
+#include "engine/Sdl/SdlScreenshot.h"
 
 int main(int argc, char** argv)
 {
@@ -10,24 +13,49 @@ int main(int argc, char** argv)
     bool headless = false;
     int frames = -1;
     unsigned seed = 12345;
+    std::string screenshot;
     app.add_flag("--headless", headless, "Run without a window");
     app.add_option("--frames", frames, "Run this many frames, then exit");
     app.add_option("--seed", seed, "Seed of the random source");
+    app.add_option("--screenshot", screenshot, "Render offscreen, then write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
 
     Engine::RuntimeOptions options;
-    options.VirtualClock = headless;
+    // Headless and screenshot runs step a virtual clock so they give the same frames every time.
+    options.VirtualClock = headless || !screenshot.empty();
     options.Seed = seed;
     Engine::Runtime runtime(options);
-    if (!headless)
+
+    int exitCode = 0;
+    if (!screenshot.empty())
     {
-        Engine::Log::Warning("No window backend yet: running headless.");
+        exitCode = Engine::SdlScreenshot::Capture(runtime, screenshot, frames < 1 ? 1 : frames) ? 0 : 1;
     }
-    const int total = frames < 0 ? 600 : frames;
-    for (int i = 0; i < total && !runtime.IsQuitting(); ++i)
+    else if (headless)
     {
-        runtime.Step(1.0f / 60.0f);
+        const int total = frames < 0 ? 600 : frames;
+        for (int i = 0; i < total && !runtime.IsQuitting(); ++i)
+        {
+            runtime.Step(1.0f / 60.0f);
+        }
     }
-    runtime.Quit();
-    return 0;
+    else
+    {
+        Engine::SdlApp window(runtime);
+        if (!window.Open())
+        {
+            return 1;
+        }
+        window.Run(frames);
+        if (!runtime.IsQuitting())
+        {
+            runtime.Quit();
+        }
+        return 0;
+    }
+    if (!runtime.IsQuitting())
+    {
+        runtime.Quit();
+    }
+    return exitCode;
 }

@@ -1,0 +1,281 @@
+#include "engine/Sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include "engine/Log/Log.h"
+#include "engine/Rendering/PainterRegistry.h"
+#include "engine/Rendering/RenderList.h"
+
+namespace Engine
+{
+namespace
+{
+// Text textures not drawn for this many frames are freed.
+constexpr unsigned kTextCacheFrames = 120;
+
+Uint8 ToByte(float channel)
+{
+    return static_cast<Uint8>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& color)
+{
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+std::string KeyOf(const Sprite& sprite)
+{
+    return fmt::format("{}|{}|{}x{}|{}{:.3f}", sprite.Name, sprite.Painter, sprite.Size.x, sprite.Size.y,
+                       sprite.BaseColor.ToHexRgb(), sprite.BaseColor.a);
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeight)
+    : _renderer(renderer), _width(screenWidth), _height(screenHeight)
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    TTF_Init();
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    for (auto& [key, texture] : _textures)
+    {
+        SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, text] : _texts)
+    {
+        SDL_DestroyTexture(text.Texture);
+    }
+    for (auto& [size, font] : _fonts)
+    {
+        if (font)
+        {
+            TTF_CloseFont(font);
+        }
+    }
+    TTF_Quit();
+}
+
+void SdlRenderer::Draw(const RenderList& list, const Color& clearColor)
+{
+    ++_frame;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    const SDL_Rect screen{0, 0, _width, _height};
+    SDL_RenderFillRect(_renderer, &screen);
+    for (const RenderItem& item : list.Items())
+    {
+        if (!item.Clipped)
+        {
+            DrawItem(item);
+            continue;
+        }
+        for (const Rect& clip : item.ClipRects)
+        {
+            const int x0 = static_cast<int>(std::floor(clip.x));
+            const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
+            const int top = static_cast<int>(std::floor(static_cast<float>(_height) - (clip.y + clip.height)));
+            const int bottom = static_cast<int>(std::ceil(static_cast<float>(_height) - clip.y));
+            const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+            if (rect.w <= 0 || rect.h <= 0)
+            {
+                continue;
+            }
+            SDL_RenderSetClipRect(_renderer, &rect);
+            DrawItem(item);
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    for (auto it = _texts.begin(); it != _texts.end();)
+    {
+        if (_frame - it->second.LastUsed > kTextCacheFrames)
+        {
+            SDL_DestroyTexture(it->second.Texture);
+            it = _texts.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DrawItem(const RenderItem& item)
+{
+    switch (item.Kind)
+    {
+    case RenderItemKind::Sprite:
+        DrawGeometry(item, TextureFor(item));
+        break;
+    case RenderItemKind::Fill:
+        DrawGeometry(item, nullptr);
+        break;
+    case RenderItemKind::Text:
+        DrawText(item);
+        break;
+    }
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
+{
+    if (!item.Sprite)
+    {
+        return nullptr;
+    }
+    const std::string key = KeyOf(*item.Sprite);
+    if (auto it = _textures.find(key); it != _textures.end())
+    {
+        return it->second;
+    }
+    const PixelCanvas canvas = PainterRegistry::Paint(*item.Sprite);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(canvas.Pixels().data()), canvas.Width(),
+                                           canvas.Height(), 32, canvas.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    SDL_FreeSurface(surface);
+    if (texture)
+    {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    else
+    {
+        Log::ErrorF("Could not make a texture for sprite '{}': {}", item.Sprite->Name, SDL_GetError());
+    }
+    _textures[key] = texture;
+    return texture;
+}
+
+void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
+{
+    if (item.Quads.empty())
+    {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(item.Quads.size() * 4);
+    indices.reserve(item.Quads.size() * 6);
+    const SDL_Color color = ToSdl(item.Tint);
+    const float height = static_cast<float>(_height);
+    for (const RenderQuad& quad : item.Quads)
+    {
+        const int base = static_cast<int>(vertices.size());
+        for (int i = 0; i < 4; ++i)
+        {
+            SDL_Vertex v;
+            v.position = {quad.Corners[i].x, height - quad.Corners[i].y};
+            v.color = color;
+            v.tex_coord = {quad.Uvs[i].x, quad.Uvs[i].y};
+            vertices.push_back(v);
+        }
+        for (int index : {0, 1, 2, 0, 2, 3})
+        {
+            indices.push_back(base + index);
+        }
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+TTF_Font* SdlRenderer::FontFor(int pixelSize)
+{
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    if (auto it = _fonts.find(pixelSize); it != _fonts.end())
+    {
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
+    if (!font && !_fontMissingLogged)
+    {
+        _fontMissingLogged = true;
+        Log::ErrorF("Could not open the font {}: {}", kFontPath, TTF_GetError());
+    }
+    _fonts[pixelSize] = font;
+    return font;
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, int& width, int& height)
+{
+    const std::string key = fmt::format("{}|{}", pixelSize, text);
+    if (auto it = _texts.find(key); it != _texts.end())
+    {
+        it->second.LastUsed = _frame;
+        width = it->second.Width;
+        height = it->second.Height;
+        return it->second.Texture;
+    }
+    TTF_Font* font = FontFor(pixelSize);
+    if (!font)
+    {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface)
+    {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture)
+    {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _texts[key] = {texture, width, height, _frame};
+    return texture;
+}
+
+void SdlRenderer::DrawText(const RenderItem& item)
+{
+    if (item.Text.empty() || item.Quads.empty() || item.FontSize <= 0.0f)
+    {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = TextTexture(item.Text, static_cast<int>(std::nearbyint(item.FontSize)), width, height);
+    if (!texture)
+    {
+        return;
+    }
+    const auto& corners = item.Quads[0].Corners;
+    float minX = corners[0].x;
+    float maxX = corners[0].x;
+    float minY = corners[0].y;
+    float maxY = corners[0].y;
+    for (const auto& c : corners)
+    {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const float x = minX + (maxX - minX - w) * item.TextAlignment.x;
+    const float y = minY + (maxY - minY - h) * item.TextAlignment.y;
+    Color tint = item.Tint;
+    if (item.Grey)
+    {
+        const float grey = tint.r * 0.3f + tint.g * 0.59f + tint.b * 0.11f;
+        tint = {grey, grey, grey, tint.a};
+    }
+    const SDL_Color color = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_FRect target{x, static_cast<float>(_height) - (y + h), w, h};
+    SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+}
+} // namespace Engine

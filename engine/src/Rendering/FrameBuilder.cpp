@@ -1,0 +1,60 @@
+#include "engine/Rendering/FrameBuilder.h"
+
+#include "engine/Camera/Camera.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Input/Screen.h"
+
+namespace Engine
+{
+namespace
+{
+const Color kNoCameraColor{0.1f, 0.1f, 0.12f, 1.0f};
+}
+
+RenderView FrameBuilder::ViewOf(const Camera& camera)
+{
+    RenderView view;
+    view.Width = Screen::Width();
+    view.Height = Screen::Height();
+    view.CullingMask = camera.CullingMask();
+    const Camera* source = &camera;
+    view.WorldToScreen = [source](const Vector3& world) { return source->WorldToScreenPoint(world); };
+    return view;
+}
+
+Camera* FrameBuilder::DrawingCamera(const Runtime& runtime)
+{
+    Camera* best = nullptr;
+    for (Camera* camera : runtime.FindObjectsOfType<Camera>())
+    {
+        if (!camera->IsActiveAndEnabled() || camera->RenderType() != CameraRenderType::Base)
+        {
+            continue;
+        }
+        if (!best || camera->Depth() < best->Depth())
+        {
+            best = camera;
+        }
+    }
+    return best;
+}
+
+void FrameBuilder::Build(const Runtime& runtime, RenderList& out, Color& clearColor)
+{
+    out.Clear();
+    clearColor = kNoCameraColor;
+    if (Camera* camera = DrawingCamera(runtime))
+    {
+        clearColor = camera->BackgroundColor();
+        out.AddWorld(runtime, ViewOf(*camera));
+        for (const auto& overlay : camera->Stack())
+        {
+            Camera* stacked = overlay.Get();
+            if (stacked && stacked->IsActiveAndEnabled())
+            {
+                out.AddWorld(runtime, ViewOf(*stacked));
+            }
+        }
+    }
+}
+} // namespace Engine
