@@ -6,6 +6,7 @@
 #include "engine/Log/Log.h"
 #include "engine/Sdl/SdlApp.h"
 #include "engine/Sdl/SdlScreenshot.h"
+#include "engine/Storage/DataFolder.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,10 @@ int main(int argc, char** argv)
     app.add_option("--frames", frames, "Run this many frames, then exit");
     app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--screenshot", screenshot, "Render offscreen, then write the last frame to this PNG file");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "Folder of the saves and preferences (default $XDG_DATA_HOME/cogfort)");
     CLI11_PARSE(app, argc, argv);
+    Engine::DataFolder::SetRoot(dataDir);
 
     Engine::RuntimeOptions options;
     // Headless and screenshot runs step a virtual clock so they give the same frames every time.
