@@ -10,6 +10,7 @@
 #include "engine/Input/Screen.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Ui/Graphic.h"
+#include "engine/Ui/LayoutRebuilder.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace Engine
@@ -185,12 +186,28 @@ void Canvas::Refresh()
     }
 }
 
+void Canvas::Update()
+{
+    Refresh();
+    LayoutRebuilder::RebuildDirty();
+}
+
+void Canvas::LateUpdate()
+{
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (rect && IsRootCanvas())
+    {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+}
+
 void Canvas::ForceUpdateCanvases()
 {
     for (Canvas* canvas : RootCanvasesInDrawOrder())
     {
         canvas->Refresh();
     }
+    LayoutRebuilder::RebuildDirty();
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
@@ -224,6 +241,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder()
 {
+    LayoutRebuilder::RebuildDirty();
     std::vector<Batch> batches;
     for (Canvas* root : RootCanvasesInDrawOrder())
     {

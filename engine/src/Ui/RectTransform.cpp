@@ -5,6 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Ui/IRectSizeChangedHandler.h"
+#include "engine/Ui/LayoutRebuilder.h"
 
 namespace Engine
 {
@@ -182,6 +183,7 @@ void RectTransform::NotifySizeChanged()
         }
     }
     SizeChanged.Raise();
+    LayoutRebuilder::MarkForRebuild(*this);
 }
 
 void RectTransform::OnParentChanged()
@@ -193,6 +195,25 @@ void RectTransform::OnParentChanged()
         SetAnchoredPosition(Vector2::Zero());
     }
     Propagate(_placedRect);
+    if (auto* old = _layoutParent.Get(); old && old != GetGameObject().Parent())
+    {
+        if (auto* rect = dynamic_cast<RectTransform*>(&old->GetTransform()))
+        {
+            LayoutRebuilder::MarkForRebuild(*rect);
+        }
+    }
+    _layoutParent = GetGameObject().Parent();
+    LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::OnEnable()
+{
+    LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    LayoutRebuilder::MarkForRebuild(*this);
 }
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const

@@ -1,5 +1,8 @@
 #include "engine/Ui/Text.h"
 
+#include "engine/Ui/LayoutRebuilder.h"
+#include "engine/Ui/RectTransform.h"
+
 namespace Engine
 {
 void Text::SetText(std::string text)
@@ -22,5 +25,11 @@ void Text::SetFontSize(float size)
     OnContentChanged();
 }
 
-void Text::OnContentChanged() {}
+void Text::OnContentChanged()
+{
+    if (auto* rect = GetRectTransform())
+    {
+        LayoutRebuilder::MarkForRebuild(*rect);
+    }
+}
 } // namespace Engine

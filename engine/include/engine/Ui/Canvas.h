@@ -58,16 +58,19 @@ public:
 
     // Fits a root screen-space canvas to the screen (done every frame and when it is enabled).
     void Refresh();
-    // Refreshes every active root canvas now.
+    // Refreshes every active root canvas and the layouts marked for a rebuild now.
     static void ForceUpdateCanvases();
     // Every active root canvas, in draw order.
     [[nodiscard]] static std::vector<Canvas*> RootCanvasesInDrawOrder();
-    // The enabled graphics of every active canvas in draw order (drawn first comes first).
+    // The enabled graphics of every active canvas in draw order (drawn first comes first), marked layouts
+    // rebuilt first.
     [[nodiscard]] static std::vector<Graphic*> GraphicsInDrawOrder();
 
 protected:
     void OnEnable() override { Refresh(); }
-    void Update() override { Refresh(); }
+    void Update() override;
+    // A root canvas lays out its whole tree once a frame, so changes no layout saw (sibling order) land too.
+    void LateUpdate() override;
 
 private:
     [[nodiscard]] float ComputeScale(Vector2 pixels) const;

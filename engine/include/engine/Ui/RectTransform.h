@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
 #include "engine/Events/Event.h"
 #include "engine/Math/Rect.h"
@@ -18,7 +19,7 @@ namespace Engine
 //
 // Changing anchors, pivot or size keeps the anchored position; when a rect changes, its children keep their
 // anchored positions and stretched children resize with it. Each size change notifies SizeChanged and every
-// IRectSizeChangedHandler component on the object.
+// IRectSizeChangedHandler component on the object, and marks the layouts around it for a rebuild.
 class RectTransform : public Transform
 {
 public:
@@ -57,6 +58,9 @@ public:
 
 protected:
     void OnParentChanged() override;
+    // Activation and deactivation move the parent's layout.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     [[nodiscard]] Rect ParentRect() const;
@@ -76,5 +80,7 @@ private:
     // The rect as the children were last placed in it.
     Rect _placedRect{-50.0f, -50.0f, 100.0f, 100.0f};
     bool _attached = false;
+    // The parent the object had, whose layout loses it on a re-parent.
+    Ref<GameObject> _layoutParent;
 };
 } // namespace Engine

@@ -2,8 +2,8 @@
 
 namespace Engine
 {
-// Where the lines of a text sit in its area.
-enum class TextAlignment
+// Where content sits in its area: the lines of a text, the children of a layout group.
+enum class Alignment
 {
     TopLeft,
     Top,
