@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -15,6 +16,6 @@ public:
     static constexpr std::string_view Town = "town";
     static constexpr std::string_view WheatField = "wheat-field";
 
-    static constexpr std::array<std::string_view, 5> kValues{Grass, Desert, Winter, Town, WheatField};
+    HOLLIN_CONSTANTS(ArenaSkinId, Grass, Desert, Winter, Town, WheatField)
 };
 } // namespace Meta

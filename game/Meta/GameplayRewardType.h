@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -16,6 +17,6 @@ public:
     static constexpr std::string_view HealBase = "heal-base";
     static constexpr std::string_view ArmorBase = "armor-base";
 
-    static constexpr std::array<std::string_view, 6> kValues{Wood, Metal, Money, HealUnit, HealBase, ArmorBase};
+    HOLLIN_CONSTANTS(GameplayRewardType, Wood, Metal, Money, HealUnit, HealBase, ArmorBase)
 };
 } // namespace Meta

@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "Hollin/Utils/Weightable/IWeightable.h"
 #include "Meta/GameplayRewardData.h"
 #include "Meta/GearForm.h"
 
 namespace Meta
 {
 // One gear of the catalogue at one level. Its weight in the offer's weighted pick is ShopWeight.
-class GearConfig
+class GearConfig final : public Hollin::Utils::IWeightable
 {
 public:
     explicit GearConfig(std::shared_ptr<const GearForm> form) : _form(std::move(form)) {}
@@ -24,7 +25,7 @@ public:
     [[nodiscard]] const GearForm& Form() const { return *_form; }
     [[nodiscard]] const std::shared_ptr<const GearForm>& FormPtr() const { return _form; }
     [[nodiscard]] const std::vector<Engine::Vector2Int>& LocalCoords() const { return _form->LocalCoords(); }
-    [[nodiscard]] float Weight() const { return ShopWeight; }
+    [[nodiscard]] float Weight() const override { return ShopWeight; }
 
     std::string Id;
     int Level = 0;

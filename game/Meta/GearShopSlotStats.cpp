@@ -59,7 +59,7 @@ void GearShopSlotStats::Parse(std::string_view /*sheetName*/,
                     weight = 0.0f;
                 }
             }
-            slot.AddReward(WeightableReward{row[2 * b], weight});
+            slot.AddReward(WeightableReward(row[2 * b], weight));
         }
         _slots.push_back(std::move(slot));
     }

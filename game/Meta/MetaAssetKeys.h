@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -19,7 +20,7 @@ public:
     static constexpr std::string_view GearShopSlots = "GearShopSlots";
 
     // In the order their loads start.
-    static constexpr std::array<std::string_view, 8> kValues{LevelsMeta, CurrencyConfig, TutorialsMeta, BaseStats,
-                                                             GearsMeta,  UnitsMeta,      TalentsMeta,   GearShopSlots};
+    HOLLIN_CONSTANTS(MetaAssetKeys, LevelsMeta, CurrencyConfig, TutorialsMeta, BaseStats, GearsMeta, UnitsMeta,
+                     TalentsMeta, GearShopSlots)
 };
 } // namespace Meta

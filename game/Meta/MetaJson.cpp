@@ -411,7 +411,7 @@ Json MetaJson::Write(const TalentsMeta& table)
         Json stats = Json::array();
         for (const auto& row : talent.StatsByLevel())
         {
-            stats.push_back(Json{{"level", row.Level}, {"value", row.Value}, {"weight", row.Weight}});
+            stats.push_back(Json{{"level", row.Level()}, {"value", row.Value()}, {"weight", row.Weight()}});
         }
         talents.push_back(Json{{"id", talent.Id},
                                {"name", talent.Name},
@@ -436,8 +436,8 @@ std::shared_ptr<TalentsMeta> MetaJson::ReadTalentsMeta(const Json& json)
         meta.MaxLevel = talent.at("max_level").get<int>();
         for (const auto& row : talent.at("stats_by_level"))
         {
-            meta.AddLevelStats(TalentStatsByLevel{row.at("level").get<int>(), row.at("value").get<float>(),
-                                                  row.at("weight").get<float>()});
+            meta.AddLevelStats(TalentStatsByLevel(row.at("level").get<int>(), row.at("value").get<float>(),
+                                                  row.at("weight").get<float>()));
         }
         table->_talents.push_back(std::move(meta));
     }
@@ -452,7 +452,7 @@ Json MetaJson::Write(const GearShopSlotStats& table)
         Json rewards = Json::array();
         for (const auto& reward : slot.Rewards())
         {
-            rewards.push_back(Json{{"reward_type", reward.RewardType}, {"weight", reward.Weight}});
+            rewards.push_back(Json{{"reward_type", reward.RewardType()}, {"weight", reward.Weight()}});
         }
         slots.push_back(Json{{"index", slot.Index}, {"rewards", rewards}});
     }
@@ -468,7 +468,7 @@ std::shared_ptr<GearShopSlotStats> MetaJson::ReadGearShopSlotStats(const Json& j
         for (const auto& reward : slot.at("rewards"))
         {
             shopSlot.AddReward(
-                WeightableReward{reward.at("reward_type").get<std::string>(), reward.at("weight").get<float>()});
+                WeightableReward(reward.at("reward_type").get<std::string>(), reward.at("weight").get<float>()));
         }
         table->_slots.push_back(std::move(shopSlot));
     }

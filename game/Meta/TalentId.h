@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -20,8 +21,7 @@ public:
     static constexpr std::string_view EnemySpeedMlp = "enemy-speed-mlp";
     static constexpr std::string_view GearRotationSpeed = "gear-rotation-speed";
 
-    static constexpr std::array<std::string_view, 11> kValues{BaseHp,       StartMoney,    RoundMoney,       StartArmor,
-                                                              UnitSpeedMlp, UnitDamageMlp, UnitHealthMlp,    StartMetal,
-                                                              StartWood,    EnemySpeedMlp, GearRotationSpeed};
+    HOLLIN_CONSTANTS(TalentId, BaseHp, StartMoney, RoundMoney, StartArmor, UnitSpeedMlp, UnitDamageMlp, UnitHealthMlp,
+                     StartMetal, StartWood, EnemySpeedMlp, GearRotationSpeed)
 };
 } // namespace Meta

@@ -9,7 +9,7 @@ void TalentMeta::SortStats()
     std::ranges::stable_sort(_statsByLevel, {}, &TalentStatsByLevel::Level);
     if (!_statsByLevel.empty())
     {
-        MaxLevel = _statsByLevel.back().Level;
+        MaxLevel = _statsByLevel.back().Level();
     }
 }
 } // namespace Meta

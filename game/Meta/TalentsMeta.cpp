@@ -34,12 +34,12 @@ void TalentsMeta::Parse(std::string_view /*sheetName*/, const CustomTools::Googl
         const auto& row = valueRange[i];
         const std::string& id = row.at(0);
         TalentStatsByLevel stats;
-        stats.Level = ParseHelper::ParseInt(row.at(1));
+        stats.SetLevel(ParseHelper::ParseInt(row.at(1)));
         const std::string& name = row.at(2);
         TalentRarity rarity = ParseMember<TalentRarity>(row.at(3));
-        stats.Value = ParseHelper::ParseFloat(row.at(4));
+        stats.SetValue(ParseHelper::ParseFloat(row.at(4)));
         TalentValueType valueType = ParseMember<TalentValueType>(row.at(5));
-        stats.Weight = ParseHelper::ParseFloat(row.at(6));
+        stats.SetWeight(ParseHelper::ParseFloat(row.at(6)));
 
         auto talent = std::ranges::find(_talents, id, &TalentMeta::Id);
         if (talent == _talents.end())

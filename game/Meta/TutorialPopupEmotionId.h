@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -13,6 +14,6 @@ public:
     static constexpr std::string_view WavePaw = "wave-paw";
     static constexpr std::string_view Sitting = "sitting";
 
-    static constexpr std::array<std::string_view, 3> kValues{Talking, WavePaw, Sitting};
+    HOLLIN_CONSTANTS(TutorialPopupEmotionId, Talking, WavePaw, Sitting)
 };
 } // namespace Meta

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -14,6 +15,6 @@ public:
     static constexpr std::string_view Top = "Top";
     static constexpr std::string_view BetweenBagAndStats = "BetweenBagAndStats";
 
-    static constexpr std::array<std::string_view, 4> kValues{Bot, Center, Top, BetweenBagAndStats};
+    HOLLIN_CONSTANTS(TutorialPopupPositionId, Bot, Center, Top, BetweenBagAndStats)
 };
 } // namespace Meta

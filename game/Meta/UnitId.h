@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Meta
 {
@@ -18,7 +19,7 @@ public:
         static constexpr std::string_view Spearman1 = "spearman-1";
         static constexpr std::string_view Demolitionist1 = "demolitionist-1";
 
-        static constexpr std::array<std::string_view, 5> kValues{Swordsman1, Archer1, Tank1, Spearman1, Demolitionist1};
+        HOLLIN_CONSTANTS(Player, Swordsman1, Archer1, Tank1, Spearman1, Demolitionist1)
     };
 
     class Enemy
@@ -38,9 +39,8 @@ public:
         static constexpr std::string_view Axeman2 = "axeman-2";
         static constexpr std::string_view Bombardier1 = "bombardier-1";
 
-        static constexpr std::array<std::string_view, 13> kValues{
-            Swordsman1, Swordsman2, Swordsman3, Swordsman4, Archer1, Archer2,    Archer3,
-            Tank1,      Tank2,      Tank3,      Axeman1,    Axeman2, Bombardier1};
+        HOLLIN_CONSTANTS(Enemy, Swordsman1, Swordsman2, Swordsman3, Swordsman4, Archer1, Archer2, Archer3, Tank1, Tank2,
+                         Tank3, Axeman1, Axeman2, Bombardier1)
     };
 };
 } // namespace Meta

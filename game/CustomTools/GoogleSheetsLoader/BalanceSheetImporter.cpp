@@ -20,6 +20,7 @@
 #include "Hollin/Utils/EnumHelper.h"
 #include "Hollin/Utils/NumberParsing.h"
 #include "Hollin/Utils/ParseHelper.h"
+#include "Hollin/Utils/TypeExtensions.h"
 #include "Meta/ArenaSkinId.h"
 #include "Meta/CellDataParser.h"
 #include "Meta/GameplayRewardType.h"
@@ -52,6 +53,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTutorial
     {{"V2", "metal"}, {"CornerLT", "metal"}, {"CornerRB", "wood"}, {"H2", "wood"}}};
 // The offer row asks for these slots each time it refills.
 constexpr int kOfferSlots = 3;
+
+// The valid identifiers of an identifier class, read once.
+template <class T> const std::vector<std::string>& Ids()
+{
+    static const std::vector<std::string> ids = Hollin::Utils::TypeExtensions::GetConstValues<T>();
+    return ids;
+}
 
 template <class Range> bool Contains(const Range& range, std::string_view value)
 {
@@ -376,7 +384,7 @@ void ImportGears(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
         (void)gears.Int(r, 3, "shop price", 0);
         (void)gears.Decimal(r, 4, "shop weight", 0.0f, false);
         (void)gears.Decimal(r, 5, "rotations to reward", 0.0f, false);
-        (void)gears.OneOf(r, 6, "reward type", Meta::GameplayRewardType::kValues);
+        (void)gears.OneOf(r, 6, "reward type", Ids<Meta::GameplayRewardType>());
         (void)gears.Decimal(r, 7, "reward amount", 0.0f);
         levelsById[id].emplace_back(level, r);
     }
@@ -411,7 +419,7 @@ void ImportGearShopSlots(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTa
             {
                 continue;
             }
-            (void)slots.OneOf(r, c, "reward type", Meta::GameplayRewardType::kValues);
+            (void)slots.OneOf(r, c, "reward type", Ids<Meta::GameplayRewardType>());
             // No weight cell means 1 and an empty one 0, both on purpose; a cell with text must read.
             if (slots.Has(r, c + 1) && !row[static_cast<size_t>(c + 1)].empty())
             {
@@ -428,7 +436,7 @@ void ImportGearShopSlots(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTa
         {
             slots.Fail(-1, 2 * index, fmt::format("the offer row needs slot {}", index));
         }
-        if (std::ranges::none_of(slot->Rewards(), [](const Meta::WeightableReward& r) { return r.Weight > 0.0f; }))
+        if (std::ranges::none_of(slot->Rewards(), [](const Meta::WeightableReward& r) { return r.Weight() > 0.0f; }))
         {
             slots.Fail(-1, 2 * index, fmt::format("slot {} has no reward type with a weight above 0", index));
         }
@@ -458,7 +466,7 @@ void CheckUnitProducts(const Tab& tab, int r, int c, const ProductList& products
     {
         if (auto cards = std::dynamic_pointer_cast<Hollin::Economy::UnitCards>(product))
         {
-            if (cards->Id().empty() ? !allowEmptyCardId : !Contains(Meta::UnitId::Player::kValues, cards->Id()))
+            if (cards->Id().empty() ? !allowEmptyCardId : !Contains(Ids<Meta::UnitId::Player>(), cards->Id()))
             {
                 tab.Fail(r, c, fmt::format("unit cards name an unknown player unit {}", Quote(cards->Id())));
             }
@@ -469,7 +477,7 @@ void CheckUnitProducts(const Tab& tab, int r, int c, const ProductList& products
         }
         else if (std::dynamic_pointer_cast<Hollin::Economy::UnitUnlock>(product))
         {
-            if (!Contains(Meta::UnitId::Player::kValues, product->Id()))
+            if (!Contains(Ids<Meta::UnitId::Player>(), product->Id()))
             {
                 tab.Fail(r, c, fmt::format("unit unlock names an unknown player unit {}", Quote(product->Id())));
             }
@@ -511,7 +519,7 @@ void ImportUnits(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
         {
             continue;
         }
-        std::string id = players.OneOf(r, 0, "player unit", Meta::UnitId::Player::kValues);
+        std::string id = players.OneOf(r, 0, "player unit", Ids<Meta::UnitId::Player>());
         int level = players.Int(r, 1, "level", 1);
         ProductList shopPrice = players.Economy(r, 2, "shop price");
         for (const auto& product : shopPrice)
@@ -528,7 +536,7 @@ void ImportUnits(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
         levelsById[id].emplace_back(level, r);
     }
     CheckContiguousLevels(players, levelsById, 1);
-    for (std::string_view id : Meta::UnitId::Player::kValues)
+    for (std::string_view id : Ids<Meta::UnitId::Player>())
     {
         if (!levelsById.contains(std::string(id)))
         {
@@ -544,11 +552,11 @@ void ImportUnits(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
         {
             continue;
         }
-        std::string id = enemies.OneOf(r, 0, "enemy unit", Meta::UnitId::Enemy::kValues);
+        std::string id = enemies.OneOf(r, 0, "enemy unit", Ids<Meta::UnitId::Enemy>());
         CheckUnique(enemies, enemyIds, r, 0, id, "enemy unit");
         CheckStats(enemies, r, 1);
     }
-    for (std::string_view id : Meta::UnitId::Enemy::kValues)
+    for (std::string_view id : Ids<Meta::UnitId::Enemy>())
     {
         if (!enemyIds.contains(std::string(id)))
         {
@@ -601,7 +609,7 @@ void ImportTalents(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& 
     std::map<std::string, std::vector<std::pair<int, int>>> levelsById;
     for (int r = 1; r < talents.RowCount(); ++r)
     {
-        std::string id = talents.OneOf(r, 0, "talent", Meta::TalentId::kValues);
+        std::string id = talents.OneOf(r, 0, "talent", Ids<Meta::TalentId>());
         int level = talents.Int(r, 1, "level", 1);
         (void)talents.Text(r, 2, "name");
         CheckEnum<Meta::TalentRarity>(talents, r, 3, "rarity");
@@ -619,7 +627,7 @@ void ImportTalents(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& 
     }
     CheckContiguousLevels(talents, levelsById, 1);
     // Every talent is looked up when a level starts; a missing one would stop every level.
-    for (std::string_view id : Meta::TalentId::kValues)
+    for (std::string_view id : Ids<Meta::TalentId>())
     {
         if (!levelsById.contains(std::string(id)))
         {
@@ -659,8 +667,8 @@ void ImportTutorials(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables
         int step = texts.Int(r, 1, "step", 1);
         CheckUnique(texts, steps, r, 1, fmt::format("{} {}", id, step), "step");
         (void)texts.Text(r, 3, "message");
-        (void)texts.OneOf(r, 4, "popup position", Meta::TutorialPopupPositionId::kValues);
-        (void)texts.OneOf(r, 5, "emotion", Meta::TutorialPopupEmotionId::kValues);
+        (void)texts.OneOf(r, 4, "popup position", Ids<Meta::TutorialPopupPositionId>());
+        (void)texts.OneOf(r, 5, "emotion", Ids<Meta::TutorialPopupEmotionId>());
     }
 
     tables.Tutorials = std::make_shared<Meta::TutorialsMeta>();
@@ -864,7 +872,7 @@ void ImportLevels(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& t
         auto rewards = Hollin::Utils::ParseHelper::ParseStringList(tab.Cell(valuesRow, 6, "allowed rewards"));
         for (const auto& reward : rewards)
         {
-            if (!Contains(Meta::GameplayRewardType::kValues, reward))
+            if (!Contains(Ids<Meta::GameplayRewardType>(), reward))
             {
                 tab.Fail(valuesRow, 6, fmt::format("unknown reward type {}", Quote(reward)));
             }
@@ -880,7 +888,7 @@ void ImportLevels(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& t
         for (const auto& slot : tables.GearShopSlots->Slots())
         {
             bool drawable = std::ranges::any_of(slot.Rewards(), [&](const Meta::WeightableReward& w)
-                                                { return w.Weight > 0.0f && Contains(rewards, w.RewardType); });
+                                                { return w.Weight() > 0.0f && Contains(rewards, w.RewardType()); });
             if (!drawable)
             {
                 tab.Fail(valuesRow, 6, fmt::format("offer slot {} has no reward type this level allows", slot.Index));
@@ -898,7 +906,7 @@ void ImportLevels(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& t
                 }
             }
         }
-        (void)tab.OneOf(valuesRow, 7, "arena skin", Meta::ArenaSkinId::kValues);
+        (void)tab.OneOf(valuesRow, 7, "arena skin", Ids<Meta::ArenaSkinId>());
 
         const int waveCount = static_cast<int>(block.size()) - 3;
         if (waveCount < 1)

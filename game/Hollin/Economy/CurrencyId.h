@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Hollin::Economy
 {
@@ -16,8 +17,7 @@ public:
     static constexpr std::string_view Wood = "wood";
     static constexpr std::string_view Metal = "metal";
 
-    // Every value, in declaration order.
-    static constexpr std::array<std::string_view, 5> kValues{Soft, Hard, Money, Wood, Metal};
+    HOLLIN_CONSTANTS(CurrencyId, Soft, Hard, Money, Wood, Metal)
 
     // Analytics parameter names cannot hold "-".
     [[nodiscard]] static std::string ModifyForAnalytics(std::string_view itemId);

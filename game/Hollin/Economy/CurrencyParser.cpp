@@ -6,10 +6,11 @@
 #include "Hollin/Economy/CurrencyId.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Utils/ParseHelper.h"
+#include "Hollin/Utils/TypeExtensions.h"
 
 namespace Hollin::Economy
 {
-CurrencyParser::CurrencyParser() : _keys(CurrencyId::kValues.begin(), CurrencyId::kValues.end()) {}
+CurrencyParser::CurrencyParser() : _keys(Utils::TypeExtensions::GetConstValues<CurrencyId>()) {}
 
 bool CurrencyParser::TryParse(const KeyValue& kvp, ProductList& products) const
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Hollin::Economy
 {
@@ -10,6 +11,6 @@ class GridCellsProductId
 public:
     static constexpr std::string_view Cells = "cells";
 
-    static constexpr std::array<std::string_view, 1> kValues{Cells};
+    HOLLIN_CONSTANTS(GridCellsProductId, Cells)
 };
 } // namespace Hollin::Economy

@@ -6,13 +6,11 @@
 #include "Hollin/Economy/GridCellsProduct.h"
 #include "Hollin/Economy/GridCellsProductId.h"
 #include "Hollin/Utils/ParseHelper.h"
+#include "Hollin/Utils/TypeExtensions.h"
 
 namespace Hollin::Economy
 {
-GridCellsRewardParser::GridCellsRewardParser()
-    : _keys(GridCellsProductId::kValues.begin(), GridCellsProductId::kValues.end())
-{
-}
+GridCellsRewardParser::GridCellsRewardParser() : _keys(Utils::TypeExtensions::GetConstValues<GridCellsProductId>()) {}
 
 bool GridCellsRewardParser::TryParse(const KeyValue& kvp, ProductList& products) const
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Hollin::Economy
 {
@@ -10,6 +11,6 @@ class RewardedVideoType
 public:
     static constexpr std::string_view UseBooster = "use_booster";
 
-    static constexpr std::array<std::string_view, 1> kValues{UseBooster};
+    HOLLIN_CONSTANTS(RewardedVideoType, UseBooster)
 };
 } // namespace Hollin::Economy

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <string_view>
+
+#include "Hollin/Utils/ConstField.h"
 
 namespace Hollin::Economy
 {
@@ -13,12 +13,12 @@ public:
     static constexpr std::string_view StartCell = "StartCell";
     static constexpr std::string_view StartMoney = "StartMoney";
 
-    static constexpr std::array<std::string_view, 3> kValues{StartItem, StartCell, StartMoney};
+    HOLLIN_CONSTANTS(TrophyBoosterId, StartItem, StartCell, StartMoney)
 
     // Case-sensitive.
     [[nodiscard]] static bool IsTrophyBoosterId(std::string_view id)
     {
-        return std::ranges::find(kValues, id) != kValues.end();
+        return id == StartItem || id == StartCell || id == StartMoney;
     }
 };
 } // namespace Hollin::Economy

@@ -91,11 +91,11 @@ TEST_F(TableParseTests, ShopSlotWeights)
     ASSERT_EQ(slots.GetSlot(0).Rewards().size(), 1u);
     const auto& slot1 = slots.GetSlot(1).Rewards();
     ASSERT_EQ(slot1.size(), 2u);
-    EXPECT_FLOAT_EQ(slot1[0].Weight, 0.0f); // empty cell followed by more cells
-    EXPECT_FLOAT_EQ(slot1[1].Weight, 0.0f); // unreadable
+    EXPECT_FLOAT_EQ(slot1[0].Weight(), 0.0f); // empty cell followed by more cells
+    EXPECT_FLOAT_EQ(slot1[1].Weight(), 0.0f); // unreadable
     const auto& slot2 = slots.GetSlot(2).Rewards();
-    EXPECT_FLOAT_EQ(slot2[0].Weight, 1.0f); // no cell
-    EXPECT_FLOAT_EQ(slot2[1].Weight, 0.5f);
+    EXPECT_FLOAT_EQ(slot2[0].Weight(), 1.0f); // no cell
+    EXPECT_FLOAT_EQ(slot2[1].Weight(), 0.5f);
 }
 
 TEST_F(TableParseTests, PlayerUnitsGroupSortAndOwnTheirCards)
@@ -150,7 +150,7 @@ TEST_F(TableParseTests, TalentsStrictEnumsAndSorting)
     EXPECT_EQ(hp.Rarity, TalentRarity::Rare);
     EXPECT_EQ(hp.ValueType, TalentValueType::Percent);
     EXPECT_EQ(hp.MaxLevel, 3);
-    EXPECT_EQ(hp.StatsByLevel()[0].Level, 1);
+    EXPECT_EQ(hp.StatsByLevel()[0].Level(), 1);
     EXPECT_EQ(talents.Talents()[1].Rarity, TalentRarity::Epic);
 
     for (const char* rarity : {"rare", "7", "Legendary", ""})

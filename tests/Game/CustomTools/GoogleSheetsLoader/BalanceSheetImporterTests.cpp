@@ -7,6 +7,7 @@
 #include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
 #include "CustomTools/GoogleSheetsLoader/SheetImportError.h"
 #include "Game/Hollin/Utils/LogCaptureFixture.h"
+#include "Hollin/Utils/TypeExtensions.h"
 #include "Meta/MetaAssetKeys.h"
 #include "Meta/MetaJson.h"
 #include "Meta/TalentId.h"
@@ -47,7 +48,7 @@ TEST_F(BalanceSheetImporterTests, ShippedSheetsImportCleanly)
         }
     }
     EXPECT_GE(tables.Levels->Levels()[0]->Waves().size(), 2u);
-    EXPECT_EQ(tables.Talents->Talents().size(), Meta::TalentId::kValues.size());
+    EXPECT_EQ(tables.Talents->Talents().size(), Hollin::Utils::TypeExtensions::GetConstValues<Meta::TalentId>().size());
     EXPECT_EQ(tables.Units->PlayerUnits().size(), 5u);
     EXPECT_EQ(tables.Units->EnemyUnits().size(), 13u);
     EXPECT_EQ(tables.GearShopSlots->Slots().size(), 3u);
