@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -31,8 +33,8 @@ protected:
     {
         RuntimeFixture::SetUp();
         path = (std::filesystem::temp_directory_path() /
-                ("cogfort-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)) + ".png"))
+                ("cogfort-shot-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png"))
                    .string();
     }
     void TearDown() override

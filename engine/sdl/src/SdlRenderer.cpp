@@ -29,6 +29,11 @@ SDL_Color ToSdl(const Color& color)
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+float Luminance(const Color& c)
+{
+    return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+}
+
 std::string KeyOf(const Sprite& sprite)
 {
     return fmt::format("{}|{}|{}x{}|{}{:.3f}", sprite.Name, sprite.Painter, sprite.Size.x, sprite.Size.y,
@@ -132,12 +137,24 @@ SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
     {
         return nullptr;
     }
-    const std::string key = KeyOf(*item.Sprite);
+    const std::string key = KeyOf(*item.Sprite) + (item.Grey ? "|grey" : "");
     if (auto it = _textures.find(key); it != _textures.end())
     {
         return it->second;
     }
-    const PixelCanvas canvas = PainterRegistry::Paint(*item.Sprite);
+    PixelCanvas canvas = PainterRegistry::Paint(*item.Sprite);
+    if (item.Grey)
+    {
+        for (int y = 0; y < canvas.Height(); ++y)
+        {
+            for (int x = 0; x < canvas.Width(); ++x)
+            {
+                const Color c = canvas.GetPixel(x, y);
+                const float grey = Luminance(c);
+                canvas.SetPixel(x, y, {grey, grey, grey, c.a});
+            }
+        }
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(canvas.Pixels().data()), canvas.Width(),
                                            canvas.Height(), 32, canvas.Width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -165,7 +182,13 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
     std::vector<int> indices;
     vertices.reserve(item.Quads.size() * 4);
     indices.reserve(item.Quads.size() * 6);
-    const SDL_Color color = ToSdl(item.Tint);
+    Color tint = item.Tint;
+    if (item.Grey)
+    {
+        const float grey = Luminance(tint);
+        tint = {grey, grey, grey, tint.a};
+    }
+    const SDL_Color color = ToSdl(tint);
     const float height = static_cast<float>(_height);
     for (const RenderQuad& quad : item.Quads)
     {
@@ -269,7 +292,7 @@ void SdlRenderer::DrawText(const RenderItem& item)
     Color tint = item.Tint;
     if (item.Grey)
     {
-        const float grey = tint.r * 0.3f + tint.g * 0.59f + tint.b * 0.11f;
+        const float grey = Luminance(tint);
         tint = {grey, grey, grey, tint.a};
     }
     const SDL_Color color = ToSdl(tint);

@@ -3,6 +3,7 @@
 #include "engine/Camera/Camera.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Input/Screen.h"
+#include "engine/Rendering/UiRenderBuilder.h"
 
 namespace Engine
 {
@@ -56,5 +57,6 @@ void FrameBuilder::Build(const Runtime& runtime, RenderList& out, Color& clearCo
             }
         }
     }
+    UiRenderBuilder::AddUi(out);
 }
 } // namespace Engine

@@ -11,19 +11,16 @@
 #include "engine/Rendering/SortingLayers.h"
 #include "engine/Rendering/SpriteMask.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Rendering/UiRenderBuilder.h"
+#include "engine/Ui/WorldText.h"
+
+#include "QuadBuilder.h"
 
 namespace Engine
 {
 namespace
 {
-// Tiling never emits more quads than this for one renderer.
-constexpr int kMaxTiles = 4096;
-
-struct LocalQuad
-{
-    Rect Area;
-    Rect Uv; // u, v of the top-left corner and the extent (v grows downwards)
-};
+using Detail::LocalQuad;
 
 Vector2 Project(const Transform& transform, const RenderView& view, float x, float y)
 {
@@ -49,79 +46,6 @@ RenderQuad ToScreen(const Transform& transform, const RenderView& view, const Lo
     const float vBottom = local.Uv.y + local.Uv.height;
     quad.Uvs = {Vector2(u0, vBottom), Vector2(u1, vBottom), Vector2(u1, vTop), Vector2(u0, vTop)};
     return quad;
-}
-
-void SlicedQuads(const Sprite& sprite, const Rect& area, std::vector<LocalQuad>& out)
-{
-    const float ppu = sprite.PixelsPerUnit > 0.0f ? sprite.PixelsPerUnit : 1.0f;
-    float left = sprite.Border.Left / ppu;
-    float right = sprite.Border.Right / ppu;
-    float bottom = sprite.Border.Bottom / ppu;
-    float top = sprite.Border.Top / ppu;
-    // Borders wider than the area shrink in proportion so they never overlap.
-    if (left + right > area.width && left + right > 0.0f)
-    {
-        const float k = area.width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > area.height && bottom + top > 0.0f)
-    {
-        const float k = area.height / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
-    const float xs[4] = {area.x, area.x + left, area.x + area.width - right, area.x + area.width};
-    const float ys[4] = {area.y, area.y + bottom, area.y + area.height - top, area.y + area.height};
-    const float w = sprite.Size.x > 0.0f ? sprite.Size.x : 1.0f;
-    const float h = sprite.Size.y > 0.0f ? sprite.Size.y : 1.0f;
-    const float us[4] = {0.0f, sprite.Border.Left / w, 1.0f - sprite.Border.Right / w, 1.0f};
-    // v runs from the top of the picture: the bottom row of the area is v = 1.
-    const float vs[4] = {1.0f, 1.0f - sprite.Border.Bottom / h, sprite.Border.Top / h, 0.0f};
-    for (int row = 0; row < 3; ++row)
-    {
-        for (int col = 0; col < 3; ++col)
-        {
-            const float qw = xs[col + 1] - xs[col];
-            const float qh = ys[row + 1] - ys[row];
-            if (qw <= 0.0f || qh <= 0.0f)
-            {
-                continue;
-            }
-            out.push_back({Rect(xs[col], ys[row], qw, qh),
-                           Rect(us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1])});
-        }
-    }
-}
-
-void TiledQuads(const Sprite& sprite, const Rect& area, std::vector<LocalQuad>& out)
-{
-    const Vector2 tile = sprite.WorldSize();
-    if (tile.x <= 0.0f || tile.y <= 0.0f || area.width <= 0.0f || area.height <= 0.0f)
-    {
-        return;
-    }
-    const int columns = static_cast<int>(std::ceil(area.width / tile.x - 1e-4f));
-    const int rows = static_cast<int>(std::ceil(area.height / tile.y - 1e-4f));
-    if (static_cast<long long>(columns) * rows > kMaxTiles)
-    {
-        out.push_back({area, Rect(0.0f, 0.0f, 1.0f, 1.0f)});
-        return;
-    }
-    for (int row = 0; row < rows; ++row)
-    {
-        for (int col = 0; col < columns; ++col)
-        {
-            const float x = area.x + static_cast<float>(col) * tile.x;
-            const float y = area.y + static_cast<float>(row) * tile.y;
-            const float qw = std::min(tile.x, area.x + area.width - x);
-            const float qh = std::min(tile.y, area.y + area.height - y);
-            const float du = qw / tile.x;
-            const float dv = qh / tile.y;
-            // A partial tile shows the picture's left and bottom part.
-            out.push_back({Rect(x, y, qw, qh), Rect(0.0f, 1.0f - dv, du, dv)});
-        }
-    }
 }
 
 Rect BoundingRect(const RenderQuad& quad)
@@ -189,10 +113,10 @@ std::vector<RenderQuad> RenderList::BuildQuads(const SpriteRenderer& renderer, c
         local.push_back({area, Rect(0.0f, 0.0f, 1.0f, 1.0f)});
         break;
     case SpriteDrawMode::Sliced:
-        SlicedQuads(*sprite, area, local);
+        Detail::SlicedQuads(*sprite, area, sprite->PixelsPerUnit, local);
         break;
     case SpriteDrawMode::Tiled:
-        TiledQuads(*sprite, area, local);
+        Detail::TiledQuads(*sprite, area, sprite->PixelsPerUnit, local);
         break;
     }
     quads.reserve(local.size());
@@ -219,6 +143,7 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
     std::vector<const SpriteMask*> masks;
     std::vector<const SpriteRenderer*> renderers;
     std::vector<const ParticleBurst*> bursts;
+    std::vector<const WorldText*> texts;
     runtime.ForEachObject(false,
                           [&](const GameObject& object)
                           {
@@ -243,6 +168,10 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
                                   else if (auto* b = dynamic_cast<const ParticleBurst*>(component.get()))
                                   {
                                       bursts.push_back(b);
+                                  }
+                                  else if (auto* t = dynamic_cast<const WorldText*>(component.get()))
+                                  {
+                                      texts.push_back(t);
                                   }
                               }
                               return true;
@@ -315,6 +244,17 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
         }
         sorted.push_back(
             {SortingLayers::ValueOf(burst->SortingLayerName()), burst->SortingOrder(), sequence++, std::move(item)});
+    }
+
+    for (const WorldText* text : texts)
+    {
+        std::vector<RenderItem> pieces;
+        UiRenderBuilder::AddWorldText(*text, view, pieces);
+        const int layer = SortingLayers::ValueOf(text->SortingLayerName());
+        for (auto& piece : pieces)
+        {
+            sorted.push_back({layer, text->SortingOrder(), sequence++, std::move(piece)});
+        }
     }
 
     std::stable_sort(sorted.begin(), sorted.end(),
