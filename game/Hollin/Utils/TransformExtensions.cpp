@@ -1,5 +1,7 @@
 #include "Hollin/Utils/TransformExtensions.h"
 
+#include "engine/Ui/RectTransform.h"
+
 namespace Hollin::Utils
 {
 void TransformExtensions::DestroyAllChildren(Engine::Transform& source)
@@ -18,6 +20,16 @@ std::vector<Engine::Transform*> TransformExtensions::GetChilds(const Engine::Tra
     for (const auto& child : source.GetGameObject().Children())
     {
         children.push_back(&child->GetTransform());
+    }
+    return children;
+}
+
+std::vector<Engine::RectTransform*> TransformExtensions::GetUiElementChilds(const Engine::Transform& source)
+{
+    std::vector<Engine::RectTransform*> children;
+    for (const auto& child : source.GetGameObject().Children())
+    {
+        children.push_back(dynamic_cast<Engine::RectTransform*>(&child->GetTransform()));
     }
     return children;
 }

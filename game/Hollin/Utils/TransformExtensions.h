@@ -6,6 +6,11 @@
 #include "engine/Core/Object.h"
 #include "engine/Core/Transform.h"
 
+namespace Engine
+{
+class RectTransform;
+}
+
 namespace Hollin::Utils
 {
 // Operations on the children of an object.
@@ -31,5 +36,7 @@ public:
 
     // The direct children in child order (a snapshot taken at the call).
     [[nodiscard]] static std::vector<Engine::Transform*> GetChilds(const Engine::Transform& source);
+    // One entry per direct child: the child as a UI element, or null for a child that is not one.
+    [[nodiscard]] static std::vector<Engine::RectTransform*> GetUiElementChilds(const Engine::Transform& source);
 };
 } // namespace Hollin::Utils
