@@ -15,7 +15,7 @@ void LayoutGroup::SetPadding(const Padding& padding)
     MarkDirty();
 }
 
-void LayoutGroup::SetChildAlignment(Alignment alignment)
+void LayoutGroup::SetChildAlignment(TextAlignment alignment)
 {
     _childAlignment = alignment;
     MarkDirty();

@@ -57,7 +57,7 @@ TEST_F(LayoutTests, HorizontalRowKeepsChildSizesAndAligns)
     EXPECT_EQ(Slot(row, *children[2]), Engine::Rect(220, 5, 100, 50));
 
     // Centred: 470 inner width holds 310 of content, 80 either side; 90 inner height holds 50.
-    group.SetChildAlignment(Engine::Alignment::Center);
+    group.SetChildAlignment(Engine::TextAlignment::Center);
     Engine::Canvas::ForceUpdateCanvases();
     EXPECT_EQ(Slot(row, *children[0]), Engine::Rect(90, 25, 100, 50));
     EXPECT_FLOAT_EQ(group.PreferredWidth(), 340.0f);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
-#include "engine/Ui/Alignment.h"
 #include "engine/Ui/ILayoutElement.h"
 #include "engine/Ui/Padding.h"
+#include "engine/Ui/TextAlignment.h"
 
 namespace Engine
 {
@@ -19,8 +19,8 @@ class LayoutGroup : public Component, public ILayoutElement
 public:
     [[nodiscard]] const Padding& GetPadding() const { return _padding; }
     void SetPadding(const Padding& padding);
-    [[nodiscard]] Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment);
+    [[nodiscard]] TextAlignment ChildAlignment() const { return _childAlignment; }
+    void SetChildAlignment(TextAlignment alignment);
 
     // Places the children now, from the group's current size.
     virtual void ArrangeChildren() = 0;
@@ -40,6 +40,6 @@ protected:
 
 private:
     Padding _padding;
-    Alignment _childAlignment = Alignment::TopLeft;
+    TextAlignment _childAlignment = TextAlignment::TopLeft;
 };
 } // namespace Engine

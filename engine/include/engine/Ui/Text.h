@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ui/Alignment.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/HorizontalOverflow.h"
 #include "engine/Ui/ILayoutElement.h"
+#include "engine/Ui/TextAlignment.h"
 #include "engine/Ui/TextContent.h"
 
 namespace Engine
@@ -26,8 +26,8 @@ public:
     void SetRichText(bool rich);
     [[nodiscard]] float FontSize() const { return _content.FontSize(); }
     void SetFontSize(float size);
-    [[nodiscard]] Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    [[nodiscard]] TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
     [[nodiscard]] HorizontalOverflow Overflow() const { return _overflow; }
     void SetOverflow(HorizontalOverflow overflow) { _overflow = overflow; }
     [[nodiscard]] std::shared_ptr<const TextSpriteAsset> SpriteAsset() const { return _content.SpriteAsset(); }
@@ -43,7 +43,7 @@ private:
     void OnContentChanged();
 
     TextContent _content;
-    Alignment _alignment = Alignment::Center;
+    TextAlignment _alignment = TextAlignment::Center;
     HorizontalOverflow _overflow = HorizontalOverflow::Wrap;
 };
 } // namespace Engine

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Math/Color.h"
-#include "engine/Ui/Alignment.h"
+#include "engine/Ui/TextAlignment.h"
 #include "engine/Ui/TextContent.h"
 
 namespace Engine
@@ -27,8 +27,8 @@ public:
     void SetFontSize(float size) { _content.SetFontSize(size); }
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
-    [[nodiscard]] Alignment GetAlignment() const { return _alignment; }
-    void SetAlignment(Alignment alignment) { _alignment = alignment; }
+    [[nodiscard]] TextAlignment Alignment() const { return _alignment; }
+    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
     [[nodiscard]] std::shared_ptr<const TextSpriteAsset> SpriteAsset() const { return _content.SpriteAsset(); }
     void SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> asset) { _content.SetSpriteAsset(std::move(asset)); }
     // The font material, or nullptr for the default (also once it was destroyed).
@@ -48,7 +48,7 @@ public:
 private:
     TextContent _content{1.0f};
     Color _color = Color::White();
-    Alignment _alignment = Alignment::Center;
+    TextAlignment _alignment = TextAlignment::Center;
     std::shared_ptr<UiMaterial> _material;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;

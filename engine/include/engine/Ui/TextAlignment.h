@@ -3,7 +3,7 @@
 namespace Engine
 {
 // Where content sits in its area: the lines of a text, the children of a layout group.
-enum class Alignment
+enum class TextAlignment
 {
     TopLeft,
     Top,
