@@ -92,21 +92,33 @@ void SceneContext::Run()
     _installed = true;
 }
 
-SceneContext* SceneContext::FindInScene(const std::string& sceneName)
+std::vector<SceneContext*> SceneContext::FindAll()
 {
+    std::vector<SceneContext*> contexts;
     Runtime* runtime = Runtime::Current();
     if (!runtime)
     {
-        return nullptr;
+        return contexts;
     }
     for (Scene* scene : runtime->Scenes())
     {
-        if (scene->Name() == sceneName)
+        for (GameObject* root : scene->RootObjects())
         {
-            if (SceneContext* context = FindInScene(*scene))
-            {
-                return context;
-            }
+            auto found = root->GetComponentsInChildren<SceneContext>(false);
+            contexts.insert(contexts.end(), found.begin(), found.end());
+        }
+    }
+    return contexts;
+}
+
+SceneContext* SceneContext::FindInScene(const std::string& sceneName)
+{
+    for (SceneContext* context : FindAll())
+    {
+        const Scene* scene = context->GetGameObject().GetScene();
+        if (scene && scene->Name() == sceneName)
+        {
+            return context;
         }
     }
     return nullptr;

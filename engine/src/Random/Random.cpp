@@ -52,7 +52,11 @@ int Random::Range(int minInclusive, int maxExclusive)
 float Random::Range(float minInclusive, float maxInclusive)
 {
     float t = Value();
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    float value = minInclusive + (maxInclusive - minInclusive) * t;
+    // The float sum may round past an end; the range is closed, so keep it inside.
+    const float low = std::fmin(minInclusive, maxInclusive);
+    const float high = std::fmax(minInclusive, maxInclusive);
+    return std::fmin(std::fmax(value, low), high);
 }
 
 Vector2 Random::InsideUnitCircle()

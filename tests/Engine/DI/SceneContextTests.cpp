@@ -176,11 +176,17 @@ TEST_F(SceneContextTests, ChildContextResolvesThroughItsParentAndIsDisposedWithI
     ui->Run();
     auto container = ui->GetContainer();
     EXPECT_EQ(container->Parent(), SceneContext::FindInScene("Gameplay")->GetContainer().get());
+    EXPECT_EQ(SceneContext::FindAll(), (std::vector<SceneContext*>{SceneContext::FindInScene("Gameplay"), ui}));
 
     auto unload = Manager->UnloadAsync("GameplayUI");
     StepUntil([&] { return unload.IsCompleted(); }, 10);
     EXPECT_TRUE(container->IsDisposed());
     EXPECT_THROW((void)container->Resolve<Service>(), ResolveError);
+
+    // Only contexts on active objects are found.
+    SceneContext::FindInScene("Gameplay")->GetGameObject().SetActive(false);
+    EXPECT_EQ(SceneContext::FindInScene("Gameplay"), nullptr);
+    EXPECT_TRUE(SceneContext::FindAll().empty());
 }
 
 TEST_F(SceneContextTests, TemplateIsInjectedBeforeItsCreationHooks)

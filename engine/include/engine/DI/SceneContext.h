@@ -57,9 +57,11 @@ public:
     Event<> PreInstall;
     Event<> PostInstall;
 
-    // The first context whose object lies in the named scene among the loaded scenes, or nullptr.
+    // The contexts on active objects of the loaded scenes, in scene load order, then hierarchy order.
+    [[nodiscard]] static std::vector<SceneContext*> FindAll();
+    // The first of FindAll whose object lies in the named scene, or nullptr.
     [[nodiscard]] static SceneContext* FindInScene(const std::string& sceneName);
-    // The first context of a scene, or nullptr.
+    // The first context of a scene, active or not, or nullptr.
     [[nodiscard]] static SceneContext* FindInScene(const Scene& scene);
     // Runs every AtLoad context of a freshly built scene (the scene manager calls it before the scene wakes).
     static void RunAtLoadContexts(Scene& scene);
