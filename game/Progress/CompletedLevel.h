@@ -2,15 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 namespace Progress
 {
 // A completed level; saved in "progress"/"CompletedLevels" as {"number": n}.
 class CompletedLevel
 {
 public:
-    static constexpr const char* kCollection = "progress";
-    static constexpr const char* kKey = "CompletedLevels";
-
     CompletedLevel() = default;
     explicit CompletedLevel(int number) : _number(number) {}
 
@@ -25,5 +24,10 @@ public:
 
 private:
     int _number = 0;
+};
+
+template <> struct DataInfoOf<CompletedLevel>
+{
+    static constexpr DataInfo Value = DataConstants::CompletedLevels;
 };
 } // namespace Progress

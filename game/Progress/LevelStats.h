@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 #include "Progress/ILevelStats.h"
 
 namespace Progress
@@ -13,9 +15,6 @@ namespace Progress
 class LevelStats final : public ILevelStats
 {
 public:
-    static constexpr const char* kCollection = "status";
-    static constexpr const char* kKey = "LevelStats";
-
     LevelStats() = default;
     explicit LevelStats(std::string id) : _id(std::move(id)) {}
 
@@ -34,5 +33,10 @@ public:
 private:
     std::string _id;
     int _attempts = 0;
+};
+
+template <> struct DataInfoOf<LevelStats>
+{
+    static constexpr DataInfo Value = DataConstants::LevelStats;
 };
 } // namespace Progress

@@ -2,15 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 namespace Progress
 {
 // The level the play button starts; saved in "status"/"LevelSelection" as {"selected_level": n}.
 class UserLevelSelection
 {
 public:
-    static constexpr const char* kCollection = "status";
-    static constexpr const char* kKey = "LevelSelection";
-
     // Values below 2 (0 or negative ones stored through cheats) read as 1.
     [[nodiscard]] int SelectedLevelNumber() const { return _selectedLevelNumber < 2 ? 1 : _selectedLevelNumber; }
     // Stored unchanged.
@@ -26,5 +25,10 @@ public:
 
 private:
     int _selectedLevelNumber = 1;
+};
+
+template <> struct DataInfoOf<UserLevelSelection>
+{
+    static constexpr DataInfo Value = DataConstants::LevelSelection;
 };
 } // namespace Progress
