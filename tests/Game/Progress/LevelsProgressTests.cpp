@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hollin/Utils/TypeExtensions.h"
 #include "Meta/LevelConfig.h"
 #include "Meta/LevelsMeta.h"
 #include "Progress/LevelProgress.h"
@@ -210,4 +211,14 @@ TEST(LevelRecordsTests, ReadWithDefaultsAndIgnoreUnknownMembers)
     EXPECT_EQ(CompletedLevel::FromJson({{"number", 9}, {"extra", true}}).Number(), 9);
     EXPECT_TRUE(LevelProgress(CompletedLevel(2)).IsCompleted());
     EXPECT_FALSE(LevelProgress(2).IsCompleted());
+}
+
+TEST(DataConstantsTests, LevelRecordsNameTheirSaveFiles)
+{
+    static_assert(DataInfoOf<CompletedLevel>::Value == DataInfo{"progress", "CompletedLevels"});
+    static_assert(DataInfoOf<LevelStats>::Value == DataInfo{"status", "LevelStats"});
+    static_assert(DataInfoOf<UserLevelSelection>::Value == DataInfo{"status", "LevelSelection"});
+    EXPECT_EQ(DataConstants::UserSettings.Key, "User Settings");
+    EXPECT_EQ(Hollin::Utils::TypeExtensions::GetConstValues<DataConstants::Collections>(),
+              (std::vector<std::string>{"progress", "status"}));
 }

@@ -11,6 +11,7 @@
 #include "Hollin/Economy/EconomyParser.h"
 #include "Hollin/Economy/GridCellsProduct.h"
 #include "Hollin/Economy/RandUnitCards.h"
+#include "Hollin/Economy/TestEconomyParser.h"
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Economy/UnitUnlock.h"
 
@@ -98,4 +99,17 @@ TEST(EconomyJsonFixerTests, QuotesKeysAndBareWordsOnly)
     // Already strict JSON passes unchanged.
     const std::string strict = "{\"soft\": 100, \"unitunlock\": \"tank-1\"}";
     EXPECT_EQ(EconomyJsonFixer::FixJson(strict), strict);
+}
+
+TEST(TestEconomyParserTests, LogsTheFixedTextAndTheProducts)
+{
+    auto log = std::make_shared<Engine::CaptureLogSink>();
+    Engine::Log::AddSink(log);
+    Hollin::Economy::TestEconomyParser parser;
+    parser.TextAsset = "soft:5, cells:2";
+    parser.Parse();
+    Engine::Log::RemoveSink(log);
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Error, "{\"soft\":5,\"cells\":2}"));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Log, "soft: 5 (soft)"));
+    EXPECT_TRUE(log->Contains(Engine::LogLevel::Log, "cells: 2 (cells)"));
 }

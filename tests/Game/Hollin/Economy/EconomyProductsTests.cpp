@@ -5,6 +5,7 @@
 #include "Hollin/Economy/AnalyticsOnlyProduct.h"
 #include "Hollin/Economy/CurrencyId.h"
 #include "Hollin/Economy/EconomyCurrency.h"
+#include "Hollin/Economy/EconomyProductComparer.h"
 #include "Hollin/Economy/EconomyProductJson.h"
 #include "Hollin/Economy/GridCellsProduct.h"
 #include "Hollin/Economy/InterstitialVideo.h"
@@ -85,4 +86,22 @@ TEST(EconomyProductsTests, DataAssetFormKeepsEveryKind)
     EXPECT_TRUE(std::dynamic_pointer_cast<EconomyCurrency>(back[0])->Silent());
     EXPECT_EQ(EconomyProductJson::WriteList(back), json);
     EXPECT_THROW((void)EconomyProductJson::Read({{"type", "Gold"}}), std::invalid_argument);
+}
+
+TEST(EconomyProductComparerTests, ComparesKindAndFields)
+{
+    auto soft = std::make_shared<EconomyCurrency>("soft", 5);
+    EXPECT_TRUE(EconomyProductComparer::DeepEquals(soft, soft));
+    EXPECT_TRUE(EconomyProductComparer::DeepEquals(soft, std::make_shared<EconomyCurrency>("soft", 5)));
+    EXPECT_FALSE(EconomyProductComparer::DeepEquals(soft, std::make_shared<EconomyCurrency>("soft", 5, true)));
+    EXPECT_FALSE(EconomyProductComparer::DeepEquals(soft, std::make_shared<UnitCards>("soft", 5)));
+    EXPECT_FALSE(EconomyProductComparer::DeepEquals(soft, nullptr));
+    EXPECT_TRUE(EconomyProductComparer::DeepEquals(nullptr, nullptr));
+
+    ProductList a{soft, std::make_shared<UnitUnlock>("tank-1")};
+    ProductList b{std::make_shared<EconomyCurrency>("soft", 5), std::make_shared<UnitUnlock>("tank-1")};
+    ProductList shorter{soft};
+    EXPECT_TRUE(EconomyProductComparer::DeepListEquals(&a, &b));
+    EXPECT_FALSE(EconomyProductComparer::DeepListEquals(&a, &shorter));
+    EXPECT_FALSE(EconomyProductComparer::DeepListEquals(&a, nullptr));
 }
