@@ -8,6 +8,7 @@
 #include "QuadBuilder.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Rendering/RenderList.h"
@@ -16,6 +17,7 @@
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/TextMetrics.h"
 #include "engine/Ui/UiMaterial.h"
@@ -353,9 +355,55 @@ void UiRenderBuilder::AddWorldText(const WorldText& text, const RenderView& view
 
 void UiRenderBuilder::AddUi(RenderList& out)
 {
+    // Scroll views show their content only inside their viewport.
+    std::vector<std::pair<const Transform*, Rect>> viewports;
+    if (const Runtime* runtime = Runtime::Current())
+    {
+        for (const ScrollView* scroll : runtime->FindObjectsOfType<ScrollView>())
+        {
+            const RectTransform* viewport = scroll->Viewport();
+            if (!scroll->IsActiveAndEnabled() || !viewport)
+            {
+                continue;
+            }
+            const Canvas* canvas = viewport->GetComponentInParent<Canvas>();
+            const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+            Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+            Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+            for (const Vector3& corner : viewport->WorldCorners())
+            {
+                const Vector3 p = camera ? camera->WorldToScreenPoint(corner) : corner;
+                min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+                max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+            }
+            viewports.emplace_back(viewport, Rect::MinMax(min, max));
+        }
+    }
     std::vector<RenderItem> items;
     for (const Graphic* graphic : Canvas::GraphicsInDrawOrder())
     {
+        bool clipped = false;
+        Rect clip;
+        for (const Transform* t = graphic->GetTransform().Parent(); t && !viewports.empty(); t = t->Parent())
+        {
+            for (const auto& [viewport, rect] : viewports)
+            {
+                if (viewport != t)
+                {
+                    continue;
+                }
+                clip = clipped
+                           ? Rect::MinMax({std::max(clip.x, rect.x), std::max(clip.y, rect.y)},
+                                          {std::min(clip.Max().x, rect.Max().x), std::min(clip.Max().y, rect.Max().y)})
+                           : rect;
+                clipped = true;
+            }
+        }
+        if (clipped && (clip.width <= 0.0f || clip.height <= 0.0f))
+        {
+            continue;
+        }
+        const size_t first = items.size();
         const RenderView view = ViewFor(*graphic);
         if (const auto* image = dynamic_cast<const Image*>(graphic))
         {
@@ -364,6 +412,11 @@ void UiRenderBuilder::AddUi(RenderList& out)
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
         {
             AddText(*text, view, items);
+        }
+        for (size_t i = first; clipped && i < items.size(); ++i)
+        {
+            items[i].Clipped = true;
+            items[i].ClipRects = {clip};
         }
     }
     for (auto& item : items)

@@ -12,6 +12,7 @@
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Rendering/UiRenderBuilder.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/TextSpriteAsset.h"
 #include "engine/Ui/UiMaterial.h"
@@ -277,6 +278,36 @@ TEST_F(UiRenderBuilderTests, GreyMaterialHiddenAndFadedGraphics)
     UiRenderBuilder::AddUi(list);
     ASSERT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Items()[0].Source, "Locked");
+}
+
+TEST_F(UiRenderBuilderTests, ScrollContentShowsOnlyInsideItsViewport)
+{
+    auto& scrollRect = MakeRect("Scroll", nullptr, {}, {400, 400});
+    auto& scroll = scrollRect.GetGameObject().AddComponent<ScrollView>();
+    auto& viewport = MakeRect("Viewport", &scrollRect, {}, {400, 200});
+    auto& content = MakeRect("Content", &viewport, {}, {400, 1000});
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&content);
+    MakeImage("Inside", &content, {0, 0});
+    MakeImage("Below", &content, {0, -400});
+    MakeImage("Outside", nullptr, {0, -400});
+
+    RenderList list;
+    UiRenderBuilder::AddUi(list);
+    std::vector<std::string> shown;
+    for (const auto& item : list.Items())
+    {
+        shown.push_back(item.Source);
+        if (item.Source == "Outside")
+        {
+            EXPECT_FALSE(item.Clipped);
+            continue;
+        }
+        ASSERT_TRUE(item.Clipped) << item.Source;
+        ASSERT_EQ(item.ClipRects.size(), 1u);
+        EXPECT_EQ(item.ClipRects[0], Rect(340, 860, 400, 200));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Inside", "Below", "Outside"}));
 }
 
 TEST_F(UiRenderBuilderTests, FrameDrawsTheWorldThenTheUi)
