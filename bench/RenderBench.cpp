@@ -1,5 +1,5 @@
 // One rendered frame through the SDL offscreen backend: 500 world sprites and 200 UI elements (images and texts)
-// built into the render list and drawn by the software renderer onto a 540x960 surface.
+// built into the render list and drawn by the software renderer onto a 540x960 surface (the screenshot path).
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +42,7 @@ struct BusyScene
 {
     std::unique_ptr<Runtime> runtime;
 
-    BusyScene()
+    explicit BusyScene(bool turned)
     {
         Log::SetConsoleEnabled(false);
         runtime = std::make_unique<Runtime>();
@@ -64,7 +64,10 @@ struct BusyScene
             auto& object = GameObject::Create("Sprite" + std::to_string(i));
             object.GetTransform().SetPosition(
                 {-5.0f + static_cast<float>(i % 20) * 0.5f, -9.0f + static_cast<float>(i / 20) * 0.72f, 0.0f});
-            object.GetTransform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(i * 7 % 360)});
+            if (turned)
+            {
+                object.GetTransform().SetEulerAngles({0.0f, 0.0f, static_cast<float>(i * 7 % 360)});
+            }
             auto& renderer = object.AddComponent<SpriteRenderer>();
             renderer.SetSprite(sprites[static_cast<size_t>(i) % sprites.size()]);
             renderer.SetSortingOrder(i % 4);
@@ -99,10 +102,11 @@ struct BusyScene
     }
 };
 
+// Argument 0: upright sprites (drawn as copies); 1: every sprite turned (drawn as geometry).
 void BM_RenderFrameOffscreen(benchmark::State& state)
 {
-    BusyScene scene;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    BusyScene scene(state.range(0) != 0);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_RenderSetLogicalSize(renderer, Screen::Width(), Screen::Height());
     {
@@ -124,11 +128,11 @@ void BM_RenderFrameOffscreen(benchmark::State& state)
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_RenderFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildRenderList(benchmark::State& state)
 {
-    BusyScene scene;
+    BusyScene scene(true);
     RenderList list;
     Color clear;
     for (auto _ : state)

@@ -12,6 +12,7 @@
 #include "Support/RuntimeFixture.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Sdl/SdlScreenshot.h"
 
@@ -117,6 +118,49 @@ TEST_F(SdlScreenshotTests, OffscreenFrameShowsTheSpriteWhereItStands)
         EXPECT_NEAR(got.R, c.Expected.R, 8) << c.What;
         EXPECT_NEAR(got.G, c.Expected.G, 8) << c.What;
         EXPECT_NEAR(got.B, c.Expected.B, 8) << c.What;
+    }
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlScreenshotTests, FlippedAndTurnedSpritesKeepTheirPicture)
+{
+    // Left half red, right half green.
+    PainterRegistry::Register("TestHalves",
+                              [](PixelCanvas& canvas, const Sprite&)
+                              {
+                                  canvas.Fill(Color::Green());
+                                  canvas.FillRect(0.0f, 0.0f, static_cast<float>(canvas.Width()) / 2.0f,
+                                                  static_cast<float>(canvas.Height()), Color::Red());
+                              });
+    auto& camera = AddCamera(Color::Black());
+    AddSquare("Plain", {-2, 2, 0}, Color::White(), "TestHalves");
+    AddSquare("Flipped", {2, 2, 0}, Color::White(), "TestHalves").SetFlipX(true);
+    auto& turned = AddSquare("Turned", {0, -2, 0}, Color::White(), "TestHalves");
+    turned.GetTransform().SetEulerAngles({0, 0, 180});
+    auto& half = AddSquare("Sliced", {0, 0, 0}, Color::White(), "TestHalves");
+    half.SetDrawMode(SpriteDrawMode::Tiled);
+    half.SetSize({2.0f, 1.0f});
+
+    ASSERT_TRUE(SdlScreenshot::Capture(*Runtime, path, 1));
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr);
+    const struct
+    {
+        const char* What;
+        Vector3 World;
+        bool Red;
+    } cases[] = {
+        {"plain left", {-2.3f, 2, 0}, true},        {"plain right", {-1.7f, 2, 0}, false},
+        {"flipped left", {1.7f, 2, 0}, false},      {"flipped right", {2.3f, 2, 0}, true},
+        {"turned left", {-0.3f, -2, 0}, false},     {"turned right", {0.3f, -2, 0}, true},
+        {"first tile left", {-0.7f, 0, 0}, true},   {"second tile left", {0.3f, 0, 0}, true},
+        {"second tile right", {0.7f, 0, 0}, false},
+    };
+    for (const auto& c : cases)
+    {
+        const Rgb got = PixelAt(picture, camera, c.World);
+        EXPECT_EQ(got.R > 200, c.Red) << c.What;
+        EXPECT_EQ(got.G > 200, !c.Red) << c.What;
     }
     SDL_FreeSurface(picture);
 }

@@ -172,16 +172,29 @@ SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
     return texture;
 }
 
+namespace
+{
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// An unturned quad with an unturned texture rectangle: it can go through the (much faster) copy path.
+bool IsAxisAligned(const RenderQuad& q)
+{
+    const auto& c = q.Corners;
+    const auto& uv = q.Uvs;
+    return Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) &&
+           Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) && Near(uv[0].x, uv[3].x) && Near(uv[1].x, uv[2].x);
+}
+} // namespace
+
 void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
 {
     if (item.Quads.empty())
     {
         return;
     }
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(item.Quads.size() * 4);
-    indices.reserve(item.Quads.size() * 6);
     Color tint = item.Tint;
     if (item.Grey)
     {
@@ -190,10 +203,59 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
     }
     const SDL_Color color = ToSdl(tint);
     const float height = static_cast<float>(_height);
+    int textureWidth = 0;
+    int textureHeight = 0;
+    if (texture)
+    {
+        SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    }
+    else
+    {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
     for (const RenderQuad& quad : item.Quads)
     {
+        if (IsAxisAligned(quad))
+        {
+            const auto& c = quad.Corners;
+            const auto& uv = quad.Uvs;
+            const SDL_FRect target{std::min(c[0].x, c[1].x), height - std::max(c[0].y, c[3].y),
+                                   std::fabs(c[1].x - c[0].x), std::fabs(c[3].y - c[0].y)};
+            if (!texture)
+            {
+                SDL_RenderFillRectF(_renderer, &target);
+                continue;
+            }
+            const float u0 = std::min(uv[0].x, uv[1].x);
+            const float u1 = std::max(uv[0].x, uv[1].x);
+            const float v0 = std::min(uv[0].y, uv[3].y);
+            const float v1 = std::max(uv[0].y, uv[3].y);
+            const SDL_Rect source{static_cast<int>(std::nearbyint(u0 * static_cast<float>(textureWidth))),
+                                  static_cast<int>(std::nearbyint(v0 * static_cast<float>(textureHeight))),
+                                  static_cast<int>(std::nearbyint((u1 - u0) * static_cast<float>(textureWidth))),
+                                  static_cast<int>(std::nearbyint((v1 - v0) * static_cast<float>(textureHeight)))};
+            if (source.w <= 0 || source.h <= 0)
+            {
+                continue;
+            }
+            int flip = SDL_FLIP_NONE;
+            if ((c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0.0f)
+            {
+                flip |= SDL_FLIP_HORIZONTAL;
+            }
+            if ((c[3].y - c[0].y) * (uv[0].y - uv[3].y) < 0.0f)
+            {
+                flip |= SDL_FLIP_VERTICAL;
+            }
+            SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            continue;
+        }
         const int base = static_cast<int>(vertices.size());
-        for (int i = 0; i < 4; ++i)
+        for (size_t i = 0; i < 4; ++i)
         {
             SDL_Vertex v;
             v.position = {quad.Corners[i].x, height - quad.Corners[i].y};
@@ -206,8 +268,17 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
             indices.push_back(base + index);
         }
     }
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (!vertices.empty())
+    {
+        if (texture)
+        {
+            // Geometry carries its colour per vertex.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize)

@@ -40,7 +40,8 @@ bool SdlScreenshot::Capture(Runtime& runtime, const std::string& pngPath, int fr
         {
             TextMetrics::SetMeasurer(measurer);
         }
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        // The software renderer's own texture format: blending needs no conversion.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer)
         {
