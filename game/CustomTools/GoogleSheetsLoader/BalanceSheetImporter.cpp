@@ -51,6 +51,8 @@ constexpr std::array<std::string_view, 3> kLevelCurrencies{
 // The gears the first-launch tutorial hands out: (form, reward type) at level 1.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTutorialGears{
     {{"V2", "metal"}, {"CornerLT", "metal"}, {"CornerRB", "wood"}, {"H2", "wood"}}};
+// Two gears of level 3 merge into the last level.
+constexpr int kMaxGearLevel = 4;
 // The offer row asks for these slots each time it refills.
 constexpr int kOfferSlots = 3;
 
@@ -376,19 +378,43 @@ void ImportGears(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
 
     Tab gears("Gears", RequireTab(tabs, "Gears"));
     std::map<std::string, std::vector<std::pair<int, int>>> levelsById;
+    // A merge turns a gear into the next level of the same id and shape, up to level 4.
+    std::map<std::string, std::pair<std::string, std::string>> kindById;
     for (int r = 1; r < gears.RowCount(); ++r)
     {
         std::string id = gears.Text(r, 0, "gear id");
         int level = gears.Int(r, 1, "level", 1);
-        (void)gears.OneOf(r, 2, "gear form", formIds);
+        std::string form = gears.OneOf(r, 2, "gear form", formIds);
         (void)gears.Int(r, 3, "shop price", 0);
         (void)gears.Decimal(r, 4, "shop weight", 0.0f, false);
         (void)gears.Decimal(r, 5, "rotations to reward", 0.0f, false);
-        (void)gears.OneOf(r, 6, "reward type", Ids<Meta::GameplayRewardType>());
+        std::string reward = gears.OneOf(r, 6, "reward type", Ids<Meta::GameplayRewardType>());
         (void)gears.Decimal(r, 7, "reward amount", 0.0f);
+        auto [kind, added] = kindById.try_emplace(id, form, reward);
+        if (!added && kind->second.first != form)
+        {
+            gears.Fail(r, 2,
+                       fmt::format("gear {} has form {} here and {} in its first row; merges keep the shape", Quote(id),
+                                   form, kind->second.first));
+        }
+        if (!added && kind->second.second != reward)
+        {
+            gears.Fail(
+                r, 6,
+                fmt::format("gear {} pays {} here and {} in its first row", Quote(id), reward, kind->second.second));
+        }
         levelsById[id].emplace_back(level, r);
     }
     CheckContiguousLevels(gears, levelsById, 1);
+    for (const auto& [id, levels] : levelsById)
+    {
+        if (levels.size() < static_cast<size_t>(kMaxGearLevel))
+        {
+            gears.Fail(levels.back().second, 1,
+                       fmt::format("gear {} stops at level {}; merges reach level {}", Quote(id), levels.size(),
+                                   kMaxGearLevel));
+        }
+    }
 
     tables.Gears = std::make_shared<Meta::GearsMeta>();
     RunTableParse(forms.Name(), [&] { tables.Gears->Parse(forms.Name(), forms.Rows()); });
@@ -584,6 +610,13 @@ void ImportUnits(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& ta
         }
         (void)general.Text(r, 2, "name");
         (void)general.Cell(r, 3, "description");
+    }
+    for (const auto& [id, levels] : levelsById)
+    {
+        if (!generalIds.contains(id))
+        {
+            general.Fail(-1, 0, fmt::format("player unit {} has no row (name, start unlock)", Quote(id)));
+        }
     }
 
     tables.Units = std::make_shared<Meta::UnitsMeta>();

@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCell{"BadInteger", "Gears", 3, 3, "x", "shop price \"x\" is not an integer"},
         BadCell{"UnknownRewardType", "Gears", 2, 6, "gold", "unknown reward type \"gold\""},
         BadCell{"UnknownForm", "Gears", 2, 2, "V3", "unknown gear form \"V3\""},
+        BadCell{"FormChangesWithLevel", "Gears", 2, 2, "H2", "gear \"metal-bar\" has form H2 here and V2"},
+        BadCell{"RewardChangesWithLevel", "Gears", 3, 6, "wood", "gear \"metal-bar\" pays wood here and metal"},
+        BadCell{"GearLevelGap", "Gears", 4, 1, "5", "the levels of \"metal-bar\" must run 1, 2, 3"},
         BadCell{"BadTalentEnum", "Talents", 1, 3, "Legendary", "unknown rarity \"Legendary\""},
         BadCell{"UndefinedTalentNumber", "Talents", 1, 5, "7", "unknown value type \"7\""},
         BadCell{"UnknownTalent", "Talents", 1, 0, "base-health", "unknown talent \"base-health\""},
@@ -181,6 +184,10 @@ TEST(BalanceSheetImporterMissingData, MissingTabsAndTalentsFail)
 {
     BalanceSheetImporter::Tabs tabs = ShippedTabs();
     tabs.erase("Reroll");
+    EXPECT_THROW((void)BalanceSheetImporter::Import(tabs), SheetImportError);
+
+    tabs = ShippedTabs();
+    tabs.at("Player Units General").pop_back();
     EXPECT_THROW((void)BalanceSheetImporter::Import(tabs), SheetImportError);
 
     tabs = ShippedTabs();
