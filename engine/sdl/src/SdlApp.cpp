@@ -76,7 +76,7 @@ bool SdlApp::Open()
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     SDL_RenderSetLogicalSize(_renderer, Screen::Width(), Screen::Height());
     _drawer = std::make_unique<SdlRenderer>(_renderer, Screen::Width(), Screen::Height());
-    _pump = std::make_unique<SdlEventPump>(_runtime, _window, _renderer, Screen::Height());
+    _pump = std::make_unique<SdlEventPump>(_runtime, _window, _renderer, Screen::Width(), Screen::Height());
     if (auto measurer = SdlTextMeasurer::Open(SdlRenderer::kFontPath))
     {
         TextMetrics::SetMeasurer(measurer);

@@ -86,8 +86,9 @@ int MapButton(Uint8 button)
 }
 } // namespace
 
-SdlEventPump::SdlEventPump(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, int screenHeight)
-    : _runtime(runtime), _window(window), _renderer(renderer), _screenHeight(screenHeight)
+SdlEventPump::SdlEventPump(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, int screenWidth,
+                           int screenHeight)
+    : _runtime(runtime), _window(window), _renderer(renderer), _screenWidth(screenWidth), _screenHeight(screenHeight)
 {
 }
 
@@ -176,14 +177,15 @@ void SdlEventPump::Handle(const SDL_Event& event)
             break;
         }
         // Finger positions are fractions of the window: map them through the letterbox to the game's screen.
-        int windowWidth = 0;
-        int windowHeight = 0;
-        SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-        float x = event.tfinger.x * static_cast<float>(windowWidth);
-        float y = event.tfinger.y * static_cast<float>(windowHeight);
-        if (_renderer)
+        float x = event.tfinger.x * static_cast<float>(_screenWidth);
+        float y = event.tfinger.y * static_cast<float>(_screenHeight);
+        if (_window && _renderer)
         {
-            SDL_RenderWindowToLogical(_renderer, static_cast<int>(x), static_cast<int>(y), &x, &y);
+            int windowWidth = 0;
+            int windowHeight = 0;
+            SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+            SDL_RenderWindowToLogical(_renderer, static_cast<int>(event.tfinger.x * static_cast<float>(windowWidth)),
+                                      static_cast<int>(event.tfinger.y * static_cast<float>(windowHeight)), &x, &y);
         }
         const TouchPhase phase = event.type == SDL_FINGERDOWN     ? TouchPhase::Began
                                  : event.type == SDL_FINGERMOTION ? TouchPhase::Moved

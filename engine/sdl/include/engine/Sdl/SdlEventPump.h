@@ -14,7 +14,8 @@ class Runtime;
 class SdlEventPump
 {
 public:
-    SdlEventPump(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, int screenHeight);
+    // Without a window (tests), finger fractions map straight onto the screen.
+    SdlEventPump(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, int screenWidth, int screenHeight);
     void Handle(const SDL_Event& event);
     // Minimised or in the background: the loop does not step frames then.
     [[nodiscard]] bool Suspended() const { return _minimised || _background; }
@@ -26,6 +27,7 @@ private:
     Runtime& _runtime;
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    int _screenWidth;
     int _screenHeight;
     bool _minimised = false;
     bool _background = false;
