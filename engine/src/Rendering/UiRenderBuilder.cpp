@@ -20,6 +20,7 @@
 #include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/TextMetrics.h"
+#include "engine/Ui/UiLineRenderer.h"
 #include "engine/Ui/UiMaterial.h"
 #include "engine/Ui/WorldText.h"
 
@@ -353,6 +354,54 @@ void UiRenderBuilder::AddWorldText(const WorldText& text, const RenderView& view
     AddPieces(pieces, text.GetTransform(), view, text.FontSize(), grey, text.GetGameObject().Name(), out);
 }
 
+void UiRenderBuilder::AddLine(const UiLineRenderer& line, const RenderView& view, std::vector<RenderItem>& out)
+{
+    const auto& points = line.Points();
+    if (points.size() < 2 || line.Thickness() <= 0.0f)
+    {
+        return;
+    }
+    bool grey = false;
+    Color color = LookOf(line, grey);
+    if (color.a <= 0.0f)
+    {
+        return;
+    }
+    if (grey)
+    {
+        const float g = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f;
+        color = {g, g, g, color.a};
+    }
+    RenderItem item;
+    item.Kind = RenderItemKind::Fill;
+    item.Tint = color;
+    item.Source = line.GetGameObject().Name();
+    const float half = line.Thickness() * 0.5f;
+    const Transform& transform = line.GetTransform();
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        const Vector2 a = points[i];
+        const Vector2 b = points[i + 1];
+        const Vector2 d = b - a;
+        const float length = d.Magnitude();
+        if (length <= 0.0f)
+        {
+            continue;
+        }
+        // Each segment is a band of the thickness, reaching half of it past both ends so corners close.
+        const Vector2 along = d / length * half;
+        const Vector2 side{-along.y, along.x};
+        const Vector2 start = a - along;
+        const Vector2 end = b + along;
+        LocalPoly band{{start - side, end - side, end + side, start + side}, {}};
+        item.Quads.push_back(Project(transform, view, band));
+    }
+    if (!item.Quads.empty())
+    {
+        out.push_back(std::move(item));
+    }
+}
+
 void UiRenderBuilder::AddUi(RenderList& out)
 {
     // Scroll views show their content only inside their viewport.
@@ -412,6 +461,10 @@ void UiRenderBuilder::AddUi(RenderList& out)
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
         {
             AddText(*text, view, items);
+        }
+        else if (const auto* line = dynamic_cast<const UiLineRenderer*>(graphic))
+        {
+            AddLine(*line, view, items);
         }
         for (size_t i = first; clipped && i < items.size(); ++i)
         {

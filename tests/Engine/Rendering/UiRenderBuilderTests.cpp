@@ -15,6 +15,7 @@
 #include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/TextSpriteAsset.h"
+#include "engine/Ui/UiLineRenderer.h"
 #include "engine/Ui/UiMaterial.h"
 #include "engine/Ui/WorldText.h"
 
@@ -260,6 +261,25 @@ TEST_F(UiRenderBuilderTests, TextWrapsBetweenWordsAndAlignsTheBlock)
     }
     text.SetOverflow(HorizontalOverflow::Overflow);
     EXPECT_EQ(Draw(text).size(), 2u);
+}
+
+TEST_F(UiRenderBuilderTests, LineDrawsABandPerSegment)
+{
+    auto& rect = MakeRect("Path");
+    auto& line = rect.GetGameObject().AddComponent<UiLineRenderer>();
+    line.SetThickness(10.0f);
+    line.SetPoints({{0, 0}, {100, 0}, {100, 0}, {100, 50}});
+    std::vector<RenderItem> items;
+    UiRenderBuilder::AddLine(line, ScreenView(), items);
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].Quads.size(), 2u) << "the repeated point adds nothing";
+    EXPECT_NEAR(Area(items[0].Quads[0]), 110.0f * 10.0f, 0.1f);
+    EXPECT_EQ(Vector3(items[0].Quads[0].Corners[0]), Vector3(535, 955, 0));
+    EXPECT_NEAR(Area(items[0].Quads[1]), 60.0f * 10.0f, 0.1f);
+    line.SetPoints({{0, 0}});
+    items.clear();
+    UiRenderBuilder::AddLine(line, ScreenView(), items);
+    EXPECT_TRUE(items.empty());
 }
 
 TEST_F(UiRenderBuilderTests, GreyMaterialHiddenAndFadedGraphics)
