@@ -18,6 +18,8 @@ RenderView FrameBuilder::ViewOf(const Camera& camera)
     view.Width = Screen::Width();
     view.Height = Screen::Height();
     view.CullingMask = camera.CullingMask();
+    view.NearClip = camera.NearClipPlane();
+    view.FarClip = camera.FarClipPlane();
     const Camera* source = &camera;
     view.WorldToScreen = [source](const Vector3& world) { return source->WorldToScreenPoint(world); };
     return view;

@@ -147,7 +147,8 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
     runtime.ForEachObject(false,
                           [&](const GameObject& object)
                           {
-                              if (!view.SeesLayer(object.Layer()))
+                              if (!view.SeesLayer(object.Layer()) ||
+                                  !view.SeesDepth(view.WorldToScreen(object.GetTransform().Position()).z))
                               {
                                   return true;
                               }

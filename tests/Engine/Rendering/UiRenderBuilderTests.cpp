@@ -337,6 +337,9 @@ TEST_F(UiRenderBuilderTests, FrameDrawsTheWorldThenTheUi)
     cameraObject.AddComponent<Camera>().SetBackgroundColor(Color::Blue());
     auto& sprite = GameObject::Create("WorldSprite").AddComponent<SpriteRenderer>();
     sprite.SetSprite(MakeSprite("W"));
+    auto& behind = GameObject::Create("Behind").AddComponent<SpriteRenderer>();
+    behind.SetSprite(MakeSprite("B"));
+    behind.GetTransform().SetPosition({0, 0, -20});
     auto& label = GameObject::Create("Label").AddComponent<WorldText>();
     label.SetText("+5");
     label.SetSortingOrder(-1);

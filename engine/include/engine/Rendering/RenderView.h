@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -15,7 +16,11 @@ struct RenderView
     int Height = 1920;
     std::function<Vector3(const Vector3&)> WorldToScreen;
     uint32_t CullingMask = 0xFFFFFFFFu;
+    // Depths (the screen point's z) outside these are not drawn.
+    float NearClip = -std::numeric_limits<float>::infinity();
+    float FarClip = std::numeric_limits<float>::infinity();
 
+    [[nodiscard]] bool SeesDepth(float depth) const { return depth >= NearClip && depth <= FarClip; }
     [[nodiscard]] bool SeesLayer(int layer) const
     {
         return layer >= 0 && layer < 32 && ((CullingMask >> static_cast<uint32_t>(layer)) & 1u) != 0;
