@@ -876,6 +876,10 @@ void ImportLevels(const BalanceSheetImporter::Tabs& tabs, Meta::BalanceTables& t
     {
         auto block = Meta::LevelsMetaParser::SelectLevelRange(static_cast<size_t>(start), tab.Rows());
         const int valuesRow = start + 1;
+        if (block.size() < 3)
+        {
+            tab.Fail(start, -1, "a level block is a header row, a values row, a wave header row and its waves");
+        }
         const auto& headers = block[0];
         auto gridColumn = std::ranges::find(headers, Meta::CellDataParser::CustomGridHeader);
         if (gridColumn == headers.end())

@@ -187,6 +187,20 @@ TEST(BalanceSheetImporterMissingData, MissingTabsAndTalentsFail)
     EXPECT_THROW((void)BalanceSheetImporter::Import(tabs), SheetImportError);
 
     tabs = ShippedTabs();
+    ValueRange& levels = tabs.at("Levels");
+    levels.insert(levels.begin() + 1, levels.front());
+    try
+    {
+        (void)BalanceSheetImporter::Import(tabs);
+        FAIL();
+    }
+    catch (const SheetImportError& e)
+    {
+        EXPECT_EQ(e.Row(), 0);
+        EXPECT_NE(std::string(e.what()).find("a level block is a header row"), std::string::npos);
+    }
+
+    tabs = ShippedTabs();
     tabs.at("Player Units General").pop_back();
     EXPECT_THROW((void)BalanceSheetImporter::Import(tabs), SheetImportError);
 
