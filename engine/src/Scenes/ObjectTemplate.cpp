@@ -12,9 +12,14 @@ ObjectTemplate::ObjectTemplate(std::string name, Builder builder) : _name(std::m
 {
 }
 
+ObjectTemplate::ObjectTemplate(std::string name, Builder builder, RootMaker makeRoot)
+    : _name(std::move(name)), _builder(std::move(builder)), _makeRoot(makeRoot)
+{
+}
+
 std::shared_ptr<GameObject> ObjectTemplate::BuildDetached() const
 {
-    auto root = GameObject::CreateDetached(_name);
+    auto root = _makeRoot != nullptr ? _makeRoot(_name) : GameObject::CreateDetached(_name);
     if (_builder)
     {
         _builder(*root);

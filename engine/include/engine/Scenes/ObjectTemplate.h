@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Math/Vector3.h"
 
@@ -36,8 +37,17 @@ class ObjectTemplate
 {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    // Makes the detached root of a copy (a UI template's root carries a RectTransform).
+    using RootMaker = std::shared_ptr<GameObject> (*)(std::string name);
 
     ObjectTemplate(std::string name, Builder builder);
+    ObjectTemplate(std::string name, Builder builder, RootMaker makeRoot);
+
+    // A template whose copies have a root with a TTransform (GameObject::CreateDetachedWith).
+    template <class TTransform> [[nodiscard]] static ObjectTemplate WithRoot(std::string name, Builder builder)
+    {
+        return ObjectTemplate(std::move(name), std::move(builder), &GameObject::CreateDetachedWith<TTransform>);
+    }
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     // Builds, injects (when container is not null) and attaches a copy; the copy's root is named after the template.
@@ -48,5 +58,6 @@ public:
 private:
     std::string _name;
     Builder _builder;
+    RootMaker _makeRoot = nullptr;
 };
 } // namespace Engine
