@@ -103,7 +103,7 @@ public:
     template <class TLabel>
     static Engine::Routine GLYTimer(Engine::Ref<TLabel> label, float seconds, TimerFormat format, Callback onCompleted)
     {
-        Engine::Routine timer = TextTimer<TLabel>(std::move(label), seconds, format, std::move(onCompleted));
+        Engine::Routine timer = TextTimer<TLabel>(label, seconds, format, onCompleted);
         co_yield timer;
     }
 
