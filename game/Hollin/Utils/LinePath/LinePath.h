@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Hollin/Utils/LinePath/UiLineRenderer.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Vector2.h"
+#include "engine/Ui/UiLineRenderer.h"
 
 namespace Hollin::Utils
 {
@@ -15,7 +15,7 @@ namespace Hollin::Utils
 class LinePath : public Engine::Component
 {
 public:
-    void SetLineRenderer(Engine::Ref<UiLineRenderer> lineRenderer) { _lineRenderer = std::move(lineRenderer); }
+    void SetLineRenderer(Engine::Ref<Engine::UiLineRenderer> lineRenderer) { _lineRenderer = std::move(lineRenderer); }
     // The Bezier step at a corner; a step below 1e-6 is logged and samples one point per corner.
     void SetCornerSmooth(float cornerSmooth) { _cornerSmooth = cornerSmooth; }
     void SetSmoothRange(float smoothRange) { _smoothRange = smoothRange; }
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] Engine::Vector2 GetPositionAt(float percentage) const;
 
 private:
-    Engine::Ref<UiLineRenderer> _lineRenderer;
+    Engine::Ref<Engine::UiLineRenderer> _lineRenderer;
     float _cornerSmooth = 0.1f;
     float _smoothRange = 1.0f;
     Engine::Ref<Engine::Transform> _root;

@@ -20,7 +20,7 @@ protected:
         UiFixture::SetUp();
         Root = &MakeRect("Root");
         auto& object = Root->GetGameObject();
-        Renderer = &object.AddComponent<UiLineRenderer>();
+        Renderer = &object.AddComponent<Engine::UiLineRenderer>();
         Path = &object.AddComponentWith<LinePath>(
             [&](LinePath& p)
             {
@@ -41,7 +41,7 @@ protected:
     }
 
     Engine::RectTransform* Root = nullptr;
-    UiLineRenderer* Renderer = nullptr;
+    Engine::UiLineRenderer* Renderer = nullptr;
     LinePath* Path = nullptr;
 };
 } // namespace
