@@ -1,5 +1,7 @@
-// Save throughput: records serialised on the main thread and written by the save writer (temporary file, flush,
-// rename), for the eight save files of the game and for one file saved over and over.
+// Save throughput: records serialised on the main thread and written by the save writer (temporary file, flush to
+// disk, rename). BM_SaveOneAtATime is the latency of one durable save; the two others time what a save costs the
+// main thread (snapshot and hand-over) while the worker keeps up, for the eight save files and for one file saved
+// over and over (where queued older snapshots are skipped).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,6 +91,6 @@ void BM_SaveOneFileRepeatedly(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_SaveOneAtATime)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveEightFiles)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOneFileRepeatedly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneAtATime)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveEightFiles)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveOneFileRepeatedly)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -51,6 +51,11 @@ SceneManager::SceneManager(Runtime& runtime, const SceneRegistry& registry) : _r
 
 SceneManager& SceneManager::Current()
 {
+    return *CurrentShared();
+}
+
+std::shared_ptr<SceneManager> SceneManager::CurrentShared()
+{
     Scene& persistent = Runtime::Instance().PersistentScene();
     auto manager = persistent.GetAttachment<SceneManager>();
     if (!manager)
@@ -58,7 +63,7 @@ SceneManager& SceneManager::Current()
         manager = std::make_shared<SceneManager>(Runtime::Instance(), SceneRegistry::Global());
         persistent.SetAttachment<SceneManager>(manager);
     }
-    return *manager;
+    return manager;
 }
 
 Task<Scene*> SceneManager::LoadAsync(std::string name, LoadSceneMode mode)

@@ -207,6 +207,8 @@ void SaveWriter::Enqueue(std::shared_ptr<Job> job)
 {
     {
         std::lock_guard lock(_mutex);
+        auto& pending = _pending[job->File];
+        ++(job->What == Job::Kind::Write ? pending.Writes : pending.SetAsides);
         _queue.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -236,13 +238,23 @@ void SaveWriter::Run()
         }
         auto job = std::move(_queue.front());
         _queue.pop_front();
-        // A later write of the same file holds a newer snapshot of the whole record: this one can be skipped.
-        const bool superseded =
-            job->What == Job::Kind::Write &&
-            std::any_of(_queue.begin(), _queue.end(), [&](const auto& later) { return later->File == job->File; }) &&
-            !std::any_of(_queue.begin(), _queue.end(),
-                         [&](const auto& later)
-                         { return later->File == job->File && later->What != Job::Kind::Write; });
+        // A later write of the same file holds a newer snapshot of the whole record: this one can be skipped, unless
+        // a set-aside of that file waits in between.
+        bool superseded = false;
+        auto& pending = _pending[job->File];
+        if (job->What == Job::Kind::Write)
+        {
+            --pending.Writes;
+            superseded = pending.Writes > 0 && pending.SetAsides == 0;
+        }
+        else
+        {
+            --pending.SetAsides;
+        }
+        if (pending.Writes == 0 && pending.SetAsides == 0)
+        {
+            _pending.erase(job->File);
+        }
         _busy = true;
         lock.unlock();
         if (superseded)

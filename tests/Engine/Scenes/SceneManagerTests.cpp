@@ -134,3 +134,18 @@ TEST_F(SceneManagerTests, SameSceneLoadedTwiceGivesTwoScenes)
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Test", "Menu", "Menu"}));
 }
 } // namespace Engine::Tests
+
+namespace Engine::Tests
+{
+class SceneManagerCurrentTests : public Testing::RuntimeFixture
+{
+};
+
+TEST_F(SceneManagerCurrentTests, OneManagerPerRuntimeOverTheGlobalRegistry)
+{
+    EXPECT_EQ(&SceneManager::Current(), SceneManager::CurrentShared().get());
+    std::weak_ptr<SceneManager> manager = SceneManager::CurrentShared();
+    Runtime.reset();
+    EXPECT_TRUE(manager.expired());
+}
+} // namespace Engine::Tests

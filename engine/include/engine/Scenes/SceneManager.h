@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     // The manager of the running runtime over the global registry, made on first use; it lives with the runtime.
     [[nodiscard]] static SceneManager& Current();
+    // The same manager as a shared handle (for holders that must notice the runtime has gone).
+    [[nodiscard]] static std::shared_ptr<SceneManager> CurrentShared();
 
     // Fails (SceneError) at once for a name not in the registry.
     Task<Scene*> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Additive);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,7 +64,14 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
+    struct Pending
+    {
+        int Writes = 0;
+        int SetAsides = 0;
+    };
     std::deque<std::shared_ptr<Job>> _queue;
+    // Queued jobs per file, so that a superseded write is found without walking the queue.
+    std::map<std::filesystem::path, Pending> _pending;
     bool _busy = false;
     bool _stopping = false;
     std::function<void(const std::filesystem::path&)> _beforeRename;
