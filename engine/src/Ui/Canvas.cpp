@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Input/Screen.h"
 #include "engine/Math/Mathf.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/LayoutRebuilder.h"
 #include "engine/Ui/RectTransform.h"
@@ -29,42 +32,137 @@ Canvas* EnabledCanvasAbove(const GameObject& object)
     return nullptr;
 }
 
+std::vector<Ref<Canvas>>& EnabledCanvases()
+{
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
 struct Batch
 {
     bool Overlay = false;
     int Order = 0;
-    std::vector<Graphic*> Graphics;
+    std::vector<UiDrawEntry> Entries;
 };
 
-void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>& batches, bool first)
+enum class UiKind
+{
+    Other,
+    Canvas,
+    Group,
+    Graphic,
+};
+
+// The walk meets the same few component types thousands of times; classify each dynamic type once.
+UiKind KindOf(Component& component)
+{
+    static std::vector<std::pair<const std::type_info*, UiKind>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, kind] : known)
+    {
+        if (seen == type)
+        {
+            return kind;
+        }
+    }
+    UiKind kind = UiKind::Other;
+    if (dynamic_cast<Canvas*>(&component))
+    {
+        kind = UiKind::Canvas;
+    }
+    else if (dynamic_cast<CanvasGroup*>(&component))
+    {
+        kind = UiKind::Group;
+    }
+    else if (dynamic_cast<Graphic*>(&component))
+    {
+        kind = UiKind::Graphic;
+    }
+    known.emplace_back(type, kind);
+    return kind;
+}
+
+// What an object hands down to its subtree.
+struct Inherited
+{
+    Canvas* OwnCanvas = nullptr;
+    Camera* EventCamera = nullptr;
+    float Alpha = 1.0f;
+    bool Raycasts = true;
+};
+
+void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>& batches, Inherited state, bool first)
 {
     if (!object.ActiveInHierarchy())
     {
         return;
     }
-    if (!first)
-    {
-        auto* nested = object.GetComponent<Canvas>();
-        if (nested && nested->Enabled() && nested->OverrideSorting())
-        {
-            batches.push_back({batches[batch].Overlay, nested->SortingOrder(), {}});
-            CollectGraphics(object, batches.size() - 1, batches, true);
-            return;
-        }
-    }
+    std::vector<Graphic*> graphics;
     for (const auto& component : object.Components())
     {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+        Component* raw = component.get();
+        UiKind kind = KindOf(*raw);
+        if (kind == UiKind::Canvas)
         {
-            batches[batch].Graphics.push_back(graphic);
+            auto* canvas = static_cast<Canvas*>(raw);
+            if (!canvas->Enabled())
+            {
+                continue;
+            }
+            if (!first && canvas->OverrideSorting())
+            {
+                batches.push_back({batches[batch].Overlay, canvas->SortingOrder(), {}});
+                CollectGraphics(object, batches.size() - 1, batches, state, true);
+                return;
+            }
+            state.OwnCanvas = canvas;
         }
+        else if (kind == UiKind::Group)
+        {
+            auto* group = static_cast<CanvasGroup*>(raw);
+            if (!group->Enabled())
+            {
+                continue;
+            }
+            if (group->IgnoreParentGroups())
+            {
+                state.Alpha = 1.0f;
+                state.Raycasts = true;
+            }
+            state.Alpha *= group->Alpha();
+            state.Raycasts = state.Raycasts && group->BlocksRaycasts();
+        }
+        else if (kind == UiKind::Graphic && raw->IsActiveAndEnabled())
+        {
+            graphics.push_back(static_cast<Graphic*>(raw));
+        }
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    for (Graphic* graphic : graphics)
+    {
+        batches[batch].Entries.push_back(
+            {graphic, rect, state.OwnCanvas, state.EventCamera, state.Alpha, state.Raycasts});
     }
     for (const auto& child : object.Children())
     {
-        CollectGraphics(*child, batch, batches, false);
+        CollectGraphics(*child, batch, batches, state, false);
     }
 }
 } // namespace
+
+void Canvas::OnEnable()
+{
+    auto& canvases = EnabledCanvases();
+    std::erase_if(canvases, [this](const Ref<Canvas>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
+    canvases.emplace_back(this);
+    Refresh();
+}
+
+void Canvas::OnDisable()
+{
+    std::erase_if(EnabledCanvases(),
+                  [this](const Ref<Canvas>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
+}
 
 void Canvas::SetRenderMode(CanvasRenderMode mode)
 {
@@ -218,9 +316,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
     {
         return roots;
     }
-    for (Canvas* canvas : runtime->FindObjectsOfType<Canvas>())
+    for (const auto& ref : EnabledCanvases())
     {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+        Canvas* canvas = ref.Get();
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
         {
             roots.push_back(canvas);
         }
@@ -241,13 +340,33 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder()
 {
+    std::vector<Graphic*> result;
+    for (const auto& entry : DrawList())
+    {
+        result.push_back(entry.TheGraphic);
+    }
+    return result;
+}
+
+std::vector<UiDrawEntry> Canvas::DrawList()
+{
     LayoutRebuilder::RebuildDirty();
     std::vector<Batch> batches;
     for (Canvas* root : RootCanvasesInDrawOrder())
     {
-        bool overlay = root->EventCamera() == nullptr && root->_renderMode != CanvasRenderMode::WorldSpace;
+        Camera* camera = root->EventCamera();
+        bool overlay = camera == nullptr && root->_renderMode != CanvasRenderMode::WorldSpace;
         batches.push_back({overlay, root->_sortingOrder, {}});
-        CollectGraphics(root->GetGameObject(), batches.size() - 1, batches, true);
+        Inherited state;
+        state.OwnCanvas = root;
+        state.EventCamera = camera;
+        // Groups above the root canvas still count.
+        if (GameObject* above = root->GetGameObject().Parent())
+        {
+            state.Alpha = CanvasGroup::GroupAlpha(*above);
+            state.Raycasts = CanvasGroup::GroupsAllowRaycasts(*above);
+        }
+        CollectGraphics(root->GetGameObject(), batches.size() - 1, batches, state, true);
     }
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b)
@@ -258,10 +377,10 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder()
                          }
                          return a.Order < b.Order;
                      });
-    std::vector<Graphic*> result;
+    std::vector<UiDrawEntry> result;
     for (auto& batch : batches)
     {
-        result.insert(result.end(), batch.Graphics.begin(), batch.Graphics.end());
+        result.insert(result.end(), batch.Entries.begin(), batch.Entries.end());
     }
     return result;
 }

@@ -71,20 +71,25 @@ void EventSystem::OnDisable()
     _pointer = PointerEventData();
 }
 
-std::vector<RaycastResult> EventSystem::RaycastIn(const std::vector<Graphic*>& graphics, Vector2 screenPoint)
+std::vector<RaycastResult> EventSystem::RaycastIn(const std::vector<UiDrawEntry>& entries, Vector2 screenPoint,
+                                                  bool topOnly)
 {
     std::vector<RaycastResult> hits;
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
     {
-        Graphic* graphic = *it;
-        if (!graphic->IsRaycastable())
+        Graphic* graphic = it->TheGraphic;
+        if (!it->Rect || !it->GroupsAllowRaycasts || !graphic->RaycastTarget() || !it->OwnCanvas ||
+            !it->OwnCanvas->RaycastsEnabled())
         {
             continue;
         }
-        Canvas* canvas = graphic->GetCanvas();
-        if (graphic->HitTest(screenPoint, canvas ? canvas->EventCamera() : nullptr))
+        if (graphic->HitTest(*it->Rect, screenPoint, it->EventCamera))
         {
             hits.push_back({graphic, &graphic->GetGameObject()});
+            if (topOnly)
+            {
+                break;
+            }
         }
     }
     return hits;
@@ -92,12 +97,12 @@ std::vector<RaycastResult> EventSystem::RaycastIn(const std::vector<Graphic*>& g
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
 {
-    return RaycastIn(Canvas::GraphicsInDrawOrder(), screenPoint);
+    return RaycastIn(Canvas::DrawList(), screenPoint, false);
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const
 {
-    auto hits = RaycastAll(screenPoint);
+    auto hits = RaycastIn(Canvas::DrawList(), screenPoint, true);
     return hits.empty() ? nullptr : hits.front().Object;
 }
 
@@ -143,11 +148,11 @@ void EventSystem::Process()
         return;
     }
     Canvas::ForceUpdateCanvases();
-    auto graphics = Canvas::GraphicsInDrawOrder();
+    auto entries = Canvas::DrawList();
     Vector2 position(Input::MousePosition());
     auto topAt = [&](Vector2 point) -> GameObject*
     {
-        auto hits = RaycastIn(graphics, point);
+        auto hits = RaycastIn(entries, point, true);
         return hits.empty() ? nullptr : hits.front().Object;
     };
     if (down)

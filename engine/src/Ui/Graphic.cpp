@@ -36,10 +36,9 @@ Color Graphic::DrawColor() const
     return _color.WithAlpha(_color.a * CanvasGroup::GroupAlpha(GetGameObject()));
 }
 
-bool Graphic::HitTest(Vector2 screenPoint, const Camera* camera) const
+bool Graphic::HitTest(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const
 {
-    auto* rect = GetRectTransform();
-    return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
+    return RectTransformUtility::RectangleContainsScreenPoint(rect, screenPoint, camera);
 }
 
 bool Graphic::IsRaycastable() const

@@ -6,6 +6,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Ui/CanvasRenderMode.h"
+#include "engine/Ui/UiDrawEntry.h"
 
 namespace Engine
 {
@@ -17,7 +18,7 @@ class Graphic;
 // and height ratios to ReferenceResolution (in log space) by MatchWidthOrHeight (0 width, 1 height): on a
 // 540x960 window the 1080x1920 reference gives 0.5, so layouts are written once in reference units.
 // Draw order: canvases by (overlay after camera and world canvases, SortingOrder, order found), and within one
-// canvas parents before children, siblings in order.
+// canvas parents before children, siblings in order. Canvases of equal order keep the order they were enabled in.
 class Canvas : public Component
 {
 public:
@@ -65,9 +66,12 @@ public:
     // The enabled graphics of every active canvas in draw order (drawn first comes first), marked layouts
     // rebuilt first.
     [[nodiscard]] static std::vector<Graphic*> GraphicsInDrawOrder();
+    // The same, with each graphic's canvas, event camera and canvas-group state.
+    [[nodiscard]] static std::vector<UiDrawEntry> DrawList();
 
 protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // A root canvas lays out its whole tree once a frame, so changes no layout saw (sibling order) land too.
     void LateUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/Math/Vector2.h"
 #include "engine/Ui/PointerEventData.h"
 #include "engine/Ui/RaycastResult.h"
+#include "engine/Ui/UiDrawEntry.h"
 
 namespace Engine
 {
@@ -56,8 +57,8 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] static std::vector<RaycastResult> RaycastIn(const std::vector<Graphic*>& graphics,
-                                                              Vector2 screenPoint);
+    [[nodiscard]] static std::vector<RaycastResult> RaycastIn(const std::vector<UiDrawEntry>& entries,
+                                                              Vector2 screenPoint, bool topOnly);
     void Press(GameObject* hit, Vector2 position, int pointerId);
     void Move(Vector2 position);
     void Release(GameObject* hit, Vector2 position);

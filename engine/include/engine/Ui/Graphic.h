@@ -33,8 +33,9 @@ public:
     // The colour to draw: the graphic's colour with the alpha of the canvas groups above it.
     [[nodiscard]] Color DrawColor() const;
 
-    // Whether the screen point lies on the graphic, seen through the camera (nullptr: screen pixels are world).
-    [[nodiscard]] virtual bool HitTest(Vector2 screenPoint, const Camera* camera) const;
+    // Whether the screen point lies on the graphic drawn over rect (its own rect transform), seen through the camera
+    // (nullptr: screen pixels are world units).
+    [[nodiscard]] virtual bool HitTest(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const;
     // Whether the pointer can hit it at all: active, enabled, a raycast target, not under a canvas group that
     // lets raycasts through, on a canvas that takes raycasts.
     [[nodiscard]] bool IsRaycastable() const;
