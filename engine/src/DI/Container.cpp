@@ -270,6 +270,12 @@ GameObject& Container::InstantiateTemplate(const ObjectTemplate& objectTemplate,
     ThrowIfDisposed();
     TemplateOptions options;
     options.Parent = parent;
+    return InstantiateTemplate(objectTemplate, options);
+}
+
+GameObject& Container::InstantiateTemplate(const ObjectTemplate& objectTemplate, const TemplateOptions& options)
+{
+    ThrowIfDisposed();
     return objectTemplate.Instantiate(options, this);
 }
 } // namespace Engine::DI

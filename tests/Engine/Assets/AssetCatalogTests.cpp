@@ -157,6 +157,15 @@ TEST_F(AssetCatalogTests, DataAssetsAreReadFromTheDataFolder)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(AssetCatalogTests, TheBuildsDataAssetsLoadFromItsDataFolder)
+{
+    Catalog.SetDataDirectory(COGFORT_DATA_DIR);
+    Catalog.RegisterData<nlohmann::ordered_json>("CurrencyConfig", "CurrencyConfig.json");
+    auto config = Finish(Catalog.LoadAsync<nlohmann::ordered_json>("CurrencyConfig"));
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->is_object());
+}
+
 namespace
 {
 class CursorOverride : public IResourceLoader

@@ -210,6 +210,15 @@ TEST_F(SceneContextTests, TemplateIsInjectedBeforeItsCreationHooks)
     GameObject& plain = unit.Instantiate();
     EXPECT_TRUE(Events->empty());
     EXPECT_NE(&plain, &copy);
+
+    TemplateOptions options;
+    options.Parent = &copy.GetTransform();
+    options.Position = Vector3{1.0f, 2.0f, 3.0f};
+    copy.GetTransform().SetPosition(Vector3{10.0f, 0.0f, 0.0f});
+    GameObject& placed = container->InstantiateTemplate(unit, options);
+    EXPECT_EQ(placed.Parent(), &copy);
+    EXPECT_EQ(placed.GetTransform().Position(), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(placed.GetTransform().LocalPosition(), (Vector3{-9.0f, 2.0f, 3.0f}));
     container->Dispose();
 }
 } // namespace Engine::DI::Tests

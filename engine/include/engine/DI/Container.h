@@ -19,6 +19,7 @@ namespace Engine
 class GameObject;
 class ObjectTemplate;
 class Transform;
+struct TemplateOptions;
 } // namespace Engine
 
 namespace Engine::DI
@@ -176,6 +177,8 @@ public:
     template <class T, class... Args> T& AddComponent(GameObject& object, Args&&... args);
     // A copy of a template injected from this container before its creation hooks run.
     GameObject& InstantiateTemplate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    // As above, with a parent, a scene or a world pose.
+    GameObject& InstantiateTemplate(const ObjectTemplate& objectTemplate, const TemplateOptions& options);
 
     // Scene contexts bracket their installers with these: NonLazy bindings made in between are created at End.
     void BeginInstall();
