@@ -1,6 +1,9 @@
 #include "engine/Ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/GameObject.h"
@@ -30,13 +33,46 @@ struct RebuildScope
     bool Outer;
 };
 
+enum class ControllerKind
+{
+    None,
+    Group,
+    Fitter,
+};
+
+// Layout passes walk every UI object each frame; classify each dynamic type once instead of casting per visit.
+ControllerKind KindOf(Component& component)
+{
+    static std::vector<std::pair<const std::type_info*, ControllerKind>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, kind] : known)
+    {
+        if (seen == type)
+        {
+            return kind;
+        }
+    }
+    ControllerKind kind = ControllerKind::None;
+    if (dynamic_cast<LayoutGroup*>(&component))
+    {
+        kind = ControllerKind::Group;
+    }
+    else if (dynamic_cast<ContentSizeFitter*>(&component))
+    {
+        kind = ControllerKind::Fitter;
+    }
+    known.emplace_back(type, kind);
+    return kind;
+}
+
 template <class T> T* EnabledOn(const GameObject& object)
 {
-    for (auto* component : object.GetComponents<T>())
+    constexpr ControllerKind wanted = std::is_same_v<T, LayoutGroup> ? ControllerKind::Group : ControllerKind::Fitter;
+    for (const auto& component : object.Components())
     {
-        if (component->IsActiveAndEnabled())
+        if (KindOf(*component) == wanted && component->IsActiveAndEnabled())
         {
-            return component;
+            return static_cast<T*>(component.get());
         }
     }
     return nullptr;
