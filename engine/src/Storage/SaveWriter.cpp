@@ -39,35 +39,48 @@ struct MainThreadLink
     }
 };
 
+// One per runtime, shared by every writer that posts to it.
 struct MainThreadLinkOwner
 {
     std::shared_ptr<MainThreadLink> Link = std::make_shared<MainThreadLink>();
-    SaveWriter* Writer = nullptr;
+    // Writers that used the link; a writer destroyed first has finished its queue already.
+    std::vector<std::pair<std::weak_ptr<const void>, SaveWriter*>> Writers;
 
     MainThreadLinkOwner() = default;
     MainThreadLinkOwner(const MainThreadLinkOwner&) = delete;
     MainThreadLinkOwner& operator=(const MainThreadLinkOwner&) = delete;
     ~MainThreadLinkOwner()
     {
-        if (Writer)
+        for (auto& [lifetime, writer] : Writers)
         {
-            Writer->Flush();
+            if (auto alive = lifetime.lock())
+            {
+                writer->Flush();
+            }
         }
         std::lock_guard lock(Link->Mutex);
         Link->Open = false;
     }
 };
 
-std::shared_ptr<MainThreadLink> LinkOf(Runtime& runtime, SaveWriter& writer)
+std::shared_ptr<MainThreadLink> LinkOf(Runtime& runtime, SaveWriter& writer,
+                                       const std::shared_ptr<const void>& lifetime)
 {
     Scene& persistent = runtime.PersistentScene();
     auto owner = persistent.GetAttachment<MainThreadLinkOwner>();
-    if (!owner || owner->Writer != &writer)
+    if (!owner)
     {
         owner = std::make_shared<MainThreadLinkOwner>();
         owner->Link->Target = &runtime.GetScheduler();
-        owner->Writer = &writer;
         persistent.SetAttachment<MainThreadLinkOwner>(owner);
+    }
+    const bool known =
+        std::any_of(owner->Writers.begin(), owner->Writers.end(),
+                    [&](const auto& entry) { return entry.second == &writer && !entry.first.expired(); });
+    if (!known)
+    {
+        std::erase_if(owner->Writers, [](const auto& entry) { return entry.first.expired(); });
+        owner->Writers.emplace_back(lifetime, &writer);
     }
     return owner->Link;
 }
@@ -190,7 +203,7 @@ Task<void> SaveWriter::WriteAsync(std::filesystem::path file, std::string text)
         Execute(*job);
         return task;
     }
-    job->Link = LinkOf(*runtime, *this);
+    job->Link = LinkOf(*runtime, *this, _lifetime);
     Enqueue(job);
     return task;
 }

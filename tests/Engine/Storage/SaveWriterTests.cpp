@@ -141,3 +141,32 @@ TEST(DataFolderTests, OverrideNamesTheSaveFilesAndDeleteStaysInsideIt)
     DataFolder::SetRoot({});
 }
 } // namespace Engine::Tests
+
+namespace Engine::Tests
+{
+TEST(SaveWriterLifetimeTests, WritersAndRuntimesMayEndInEitherOrder)
+{
+    Testing::TempFolder folder;
+    Log::SetConsoleEnabled(false);
+    {
+        Runtime runtime;
+        {
+            SaveWriter first;
+            SaveWriter second;
+            first.WriteAsync(folder.Path() / "a.json", "a").Forget();
+            second.WriteAsync(folder.Path() / "b.json", "b").Forget();
+        }
+        SaveWriter third;
+        auto pending = third.WriteAsync(folder.Path() / "c.json", "c");
+        third.Flush();
+        runtime.StepUntil([&] { return pending.IsCompleted(); }, 100);
+        EXPECT_TRUE(pending.IsCompletedSuccessfully());
+        third.WriteAsync(folder.Path() / "d.json", "d").Forget();
+    }
+    for (const char* name : {"a.json", "b.json", "c.json", "d.json"})
+    {
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+    Log::SetConsoleEnabled(true);
+}
+} // namespace Engine::Tests

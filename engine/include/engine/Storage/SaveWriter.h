@@ -75,6 +75,8 @@ private:
     bool _busy = false;
     bool _stopping = false;
     std::function<void(const std::filesystem::path&)> _beforeRename;
+    // Lets a runtime that outlives this writer know it is gone.
+    std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
     std::thread _worker;
 };
 } // namespace Engine
