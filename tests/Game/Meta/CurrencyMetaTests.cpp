@@ -8,6 +8,7 @@
 #include "Meta/CurrencyConfig.h"
 #include "Meta/CurrencyConfigsExtensions.h"
 #include "Meta/CurrencyMeta.h"
+#include "Meta/RuntimeCurrencyConfig.h"
 
 using namespace Meta;
 
@@ -91,4 +92,15 @@ TEST(CurrencyConfigTests, ParsesRowsAndCapPairs)
     EXPECT_THROW(config.Parse("", {{"h"}, {"soft", "1", "0", "0", "max", "5"}}), std::logic_error);
     EXPECT_THROW(config.Parse("", {{"h"}, {"soft", "x", "0", "0"}}), std::invalid_argument);
     EXPECT_THROW((void)CapParser::ConvertCapToEnum("Soft"), std::logic_error);
+}
+
+TEST(RuntimeCurrencyConfigTests, HoldsTheGivenList)
+{
+    auto list = std::make_shared<const std::vector<CurrencyMeta>>(
+        std::vector<CurrencyMeta>{CurrencyMeta("money", 20, RestorationData(), {}, 0)});
+    RuntimeCurrencyConfig shared(list);
+    EXPECT_EQ(&shared.Configs(), list.get());
+    RuntimeCurrencyConfig single(CurrencyMeta("wood", 3, RestorationData(), {}, 0));
+    ASSERT_EQ(single.Configs().size(), 1u);
+    EXPECT_EQ(CurrencyConfigsExtensions::GetConfig(single, "wood")->DefaultAmount(), 3);
 }

@@ -183,6 +183,10 @@ TEST_F(TableParseTests, TutorialTextsHighlightsAndPlaceholders)
     EXPECT_EQ(missing.EmotionId(), "talking");
     EXPECT_THROW((void)tutorials.GetStepMeta("Nope", 1), std::out_of_range);
 
+    // Channels go to the nearest byte: 0.5 gives 127.5, written as 80; values outside 0..1 are clamped.
+    DescriptionColorHighlight half("h", Engine::Color(0.5f, 2.0f, -1.0f, 0.5f));
+    EXPECT_EQ(half.FixHighlightedParts("<h>x</h> <h>"), "<color=#80FF0080>x</color> <color=#80FF0080>");
+
     TutorialStepMeta pattern(1, "Buy {0} for {1} {{soft}}", "Bot", "talking");
     EXPECT_EQ(TutorialStepMetaExtensions::FormatMessage(pattern, {"tank", "5"}).Message(), "Buy tank for 5 {soft}");
     EXPECT_THROW((void)TutorialStepMetaExtensions::FormatMessage(pattern, {"tank"}), std::invalid_argument);
