@@ -61,6 +61,8 @@ void RectTransform::Place(const Rect& parentRect, Vector2 anchoredPosition)
 {
     Vector2 point = AnchorPoint(parentRect) + anchoredPosition;
     SetLocalPosition({point.x, point.y, LocalPosition().z});
+    _placedLocal = LocalPosition();
+    _placedAnchored = anchoredPosition;
 }
 
 template <class F> void RectTransform::Change(F&& change)
@@ -188,11 +190,9 @@ void RectTransform::NotifySizeChanged()
 
 void RectTransform::OnParentChanged()
 {
-    // A fresh UI object starts at its anchor point, whatever local position the attachment left it at.
-    if (!_attached)
+    if (LocalPosition() == _placedLocal)
     {
-        _attached = true;
-        SetAnchoredPosition(Vector2::Zero());
+        Place(ParentRect(), _placedAnchored);
     }
     Propagate(_placedRect);
     if (auto* old = _layoutParent.Get(); old && old != GetGameObject().Parent())

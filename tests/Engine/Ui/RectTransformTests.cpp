@@ -152,3 +152,29 @@ TEST_F(RectTransformTests, LocalCornersAreAroundThePivot)
     EXPECT_EQ(rect.GetRect().Center(), Vector2(25, -20));
 }
 } // namespace
+
+namespace
+{
+TEST_F(RectTransformTests, AnAttachedTemplateKeepsItsAnchoredPlace)
+{
+    auto parentObject = Engine::GameObject::CreateDetachedWith<RectTransform>("Row");
+    auto& row = dynamic_cast<RectTransform&>(parentObject->GetTransform());
+    row.SetSizeDelta({400, 200});
+    auto& badge =
+        dynamic_cast<RectTransform&>(Engine::GameObject::CreateWith<RectTransform>("Badge", &row).GetTransform());
+    badge.SetAnchors({0, 1}, {0, 1});
+    badge.SetPivot({0, 1});
+    badge.SetSizeDelta({40, 40});
+    badge.SetAnchoredPosition({10, -10});
+
+    parentObject->SetParent(&CanvasRect->GetGameObject(), false);
+    EXPECT_EQ(row.AnchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(badge.AnchoredPosition(), Vector2(10, -10));
+    EXPECT_EQ(Vector2(badge.WorldCorners()[1]), Vector2(350, 1050));
+
+    auto& other = MakeRect("Other", nullptr, {200, 0}, {100, 100});
+    badge.SetParent(&other, false);
+    EXPECT_EQ(badge.AnchoredPosition(), Vector2(10, -10));
+    EXPECT_EQ(Vector2(badge.WorldCorners()[1]), Vector2(700, 1000));
+}
+} // namespace

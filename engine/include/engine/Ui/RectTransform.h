@@ -18,8 +18,9 @@ namespace Engine
 // rect transform counts as an empty rect at its origin.
 //
 // Changing anchors, pivot or size keeps the anchored position; when a rect changes, its children keep their
-// anchored positions and stretched children resize with it. Each size change notifies SizeChanged and every
-// IRectSizeChangedHandler component on the object, and marks the layouts around it for a rebuild.
+// anchored positions and stretched children resize with it. Re-parenting with worldPositionStays keeps the world
+// place; without it (and when a detached template is attached) the anchored position is kept. Each size change notifies
+// SizeChanged and every IRectSizeChangedHandler component on the object, and marks the layouts around it for a rebuild.
 class RectTransform : public Transform
 {
 public:
@@ -79,7 +80,10 @@ private:
     Vector2 _sizeDelta{100.0f, 100.0f};
     // The rect as the children were last placed in it.
     Rect _placedRect{-50.0f, -50.0f, 100.0f, 100.0f};
-    bool _attached = false;
+    // The local position and anchored position of the last placement: a re-parent that kept the local position
+    // (worldPositionStays false, or attaching a template) keeps the anchored position as well.
+    Vector3 _placedLocal;
+    Vector2 _placedAnchored;
     // The parent the object had, whose layout loses it on a re-parent.
     Ref<GameObject> _layoutParent;
 };
