@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Events/Event.h"
+
+namespace Progress
+{
+class ISavedTalent
+{
+public:
+    virtual ~ISavedTalent() = default;
+
+    [[nodiscard]] virtual Engine::Event<>& Updated() = 0;
+    [[nodiscard]] virtual const std::string& Id() const = 0;
+    [[nodiscard]] virtual int Level() const = 0;
+    // Learned: level above 0.
+    [[nodiscard]] virtual bool IsUnlocked() const = 0;
+};
+} // namespace Progress
