@@ -11,6 +11,9 @@ namespace Progress
 class SavedCurrency
 {
 public:
+    static constexpr const char* kCollection = "status";
+    static constexpr const char* kKey = "Wallet";
+
     SavedCurrency() = default;
     SavedCurrency(std::string id, int amount) : _id(std::move(id)), _amount(amount) {}
 
@@ -18,25 +21,15 @@ public:
     [[nodiscard]] int Amount() const { return _amount; }
     void SetAmount(int amount) { _amount = amount; }
 
-private:
-    friend void to_json(nlohmann::ordered_json& json, const SavedCurrency& record);
-    friend void from_json(const nlohmann::ordered_json& json, SavedCurrency& record);
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"id", _id}, {"amount", _amount}}; }
+    // Missing members keep their defaults; unknown members are ignored.
+    [[nodiscard]] static SavedCurrency FromJson(const nlohmann::ordered_json& json)
+    {
+        return SavedCurrency(json.value("id", std::string()), json.value("amount", 0));
+    }
 
+private:
     std::string _id;
     int _amount = 0;
 };
-
-inline void to_json(nlohmann::ordered_json& json, const SavedCurrency& record)
-{
-    json = nlohmann::ordered_json::object();
-    json["id"] = record._id;
-    json["amount"] = record._amount;
-}
-
-// Missing members keep their defaults; unknown ones are ignored.
-inline void from_json(const nlohmann::ordered_json& json, SavedCurrency& record)
-{
-    record._id = json.value("id", std::string());
-    record._amount = json.value("amount", 0);
-}
 } // namespace Progress

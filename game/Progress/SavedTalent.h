@@ -9,12 +9,18 @@
 
 namespace Progress
 {
-// {"id", "level"} in the talents file; level 0 is not learned.
+// One talent's level; saved in "progress"/"Talents" as {"id", "level"}. Level 0 is not learned.
 class SavedTalent final : public ISavedTalent
 {
 public:
+    static constexpr const char* kCollection = "progress";
+    static constexpr const char* kKey = "Talents";
+
     SavedTalent() = default;
     explicit SavedTalent(std::string id, int level = 0) : _id(std::move(id)), _level(level) {}
+    // Moves the values; subscribers stay with the source (a record is moved only when it is read).
+    SavedTalent(SavedTalent&& other) noexcept : _id(std::move(other._id)), _level(other._level) {}
+    SavedTalent& operator=(SavedTalent&&) = delete;
 
     [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -27,26 +33,16 @@ public:
         _updated.Raise();
     }
 
-private:
-    friend void to_json(nlohmann::ordered_json& json, const SavedTalent& record);
-    friend void from_json(const nlohmann::ordered_json& json, SavedTalent& record);
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"id", _id}, {"level", _level}}; }
+    // Missing members keep their defaults; unknown members are ignored.
+    [[nodiscard]] static SavedTalent FromJson(const nlohmann::ordered_json& json)
+    {
+        return SavedTalent(json.value("id", std::string()), json.value("level", 0));
+    }
 
+private:
     Engine::Event<> _updated;
     std::string _id;
     int _level = 0;
 };
-
-inline void to_json(nlohmann::ordered_json& json, const SavedTalent& record)
-{
-    json = nlohmann::ordered_json::object();
-    json["id"] = record._id;
-    json["level"] = record._level;
-}
-
-// Missing members keep their defaults; unknown ones are ignored.
-inline void from_json(const nlohmann::ordered_json& json, SavedTalent& record)
-{
-    record._id = json.value("id", std::string());
-    record._level = json.value("level", 0);
-}
 } // namespace Progress

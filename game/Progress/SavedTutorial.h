@@ -11,26 +11,22 @@ namespace Progress
 class SavedTutorial
 {
 public:
+    static constexpr const char* kCollection = "progress";
+    static constexpr const char* kKey = "Tutorials";
+
     SavedTutorial() = default;
     explicit SavedTutorial(std::string id) : _id(std::move(id)) {}
 
     [[nodiscard]] const std::string& Id() const { return _id; }
 
-private:
-    friend void to_json(nlohmann::ordered_json& json, const SavedTutorial& record);
-    friend void from_json(const nlohmann::ordered_json& json, SavedTutorial& record);
+    [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"id", _id}}; }
+    // Unknown members are ignored.
+    [[nodiscard]] static SavedTutorial FromJson(const nlohmann::ordered_json& json)
+    {
+        return SavedTutorial(json.value("id", std::string()));
+    }
 
+private:
     std::string _id;
 };
-
-inline void to_json(nlohmann::ordered_json& json, const SavedTutorial& record)
-{
-    json = nlohmann::ordered_json::object();
-    json["id"] = record._id;
-}
-
-inline void from_json(const nlohmann::ordered_json& json, SavedTutorial& record)
-{
-    record._id = json.value("id", std::string());
-}
 } // namespace Progress

@@ -9,12 +9,22 @@
 
 namespace Progress
 {
-// {"id", "level", "cards", "unlocked"} in the units file; a unit never upgraded is level 1.
+// One player unit; saved in "progress"/"Units" as {"id", "level", "cards", "unlocked"}. A unit never upgraded is
+// level 1.
 class SavedUnit final : public ISavedUnit
 {
 public:
+    static constexpr const char* kCollection = "progress";
+    static constexpr const char* kKey = "Units";
+
     SavedUnit() = default;
     SavedUnit(std::string id, bool unlocked) : _id(std::move(id)), _unlocked(unlocked) {}
+    // Moves the values; subscribers stay with the source (a record is moved only when it is read).
+    SavedUnit(SavedUnit&& other) noexcept
+        : _id(std::move(other._id)), _level(other._level), _cards(other._cards), _unlocked(other._unlocked)
+    {
+    }
+    SavedUnit& operator=(SavedUnit&&) = delete;
 
     [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -38,32 +48,24 @@ public:
         _updated.Raise();
     }
 
-private:
-    friend void to_json(nlohmann::ordered_json& json, const SavedUnit& record);
-    friend void from_json(const nlohmann::ordered_json& json, SavedUnit& record);
+    [[nodiscard]] nlohmann::ordered_json ToJson() const
+    {
+        return {{"id", _id}, {"level", _level}, {"cards", _cards}, {"unlocked", _unlocked}};
+    }
+    // Missing members keep their defaults; unknown members are ignored.
+    [[nodiscard]] static SavedUnit FromJson(const nlohmann::ordered_json& json)
+    {
+        SavedUnit unit(json.value("id", std::string()), json.value("unlocked", false));
+        unit._level = json.value("level", 1);
+        unit._cards = json.value("cards", 0);
+        return unit;
+    }
 
+private:
     Engine::Event<> _updated;
     std::string _id;
     int _level = 1;
     int _cards = 0;
     bool _unlocked = false;
 };
-
-inline void to_json(nlohmann::ordered_json& json, const SavedUnit& record)
-{
-    json = nlohmann::ordered_json::object();
-    json["id"] = record._id;
-    json["level"] = record._level;
-    json["cards"] = record._cards;
-    json["unlocked"] = record._unlocked;
-}
-
-// Missing members keep their defaults; unknown ones are ignored.
-inline void from_json(const nlohmann::ordered_json& json, SavedUnit& record)
-{
-    record._id = json.value("id", std::string());
-    record._level = json.value("level", 1);
-    record._cards = json.value("cards", 0);
-    record._unlocked = json.value("unlocked", false);
-}
 } // namespace Progress

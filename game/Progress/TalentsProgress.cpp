@@ -9,6 +9,7 @@
 
 #include "Hollin/Economy/CompletedEconomyResponse.h"
 #include "Progress/InvalidDataError.h"
+#include "Progress/ListStoreExtensions.h"
 #include "Progress/NotImplementedError.h"
 
 namespace Progress
@@ -17,7 +18,7 @@ using Hollin::Economy::ResourceAddMode;
 using Hollin::Economy::ResponsePtr;
 using Hollin::Economy::TalentUpgrade;
 
-TalentsProgress::TalentsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> repository,
+TalentsProgress::TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> repository,
                                  std::shared_ptr<const Meta::TalentsMeta> talentsMeta)
     : _repository(std::move(repository)), _talentsMeta(std::move(talentsMeta))
 {
@@ -33,9 +34,7 @@ TalentsProgress::TalentsProgress(std::shared_ptr<Hollin::DataSaving::IRepository
 
 std::shared_ptr<SavedTalent> TalentsProgress::Find(std::string_view id) const
 {
-    std::shared_ptr<SavedTalent> record;
-    _repository->Find([&](const SavedTalent& talent) { return talent.Id() == id; }, record);
-    return record;
+    return ListStoreExtensions::Find(*_repository, [&](const SavedTalent& talent) { return talent.Id() == id; });
 }
 
 std::shared_ptr<SavedTalent> TalentsProgress::Get(std::string_view id) const
@@ -87,7 +86,7 @@ std::vector<TalentInfo> TalentsProgress::GetAll() const
 
 void TalentsProgress::Save()
 {
-    _repository->SaveAsync().Forget();
+    _repository->Save();
 }
 
 Engine::Task<ResponsePtr> TalentsProgress::AddInternal(std::shared_ptr<TalentUpgrade> product,

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Hollin/DataSaving/IRepository.h"
 #include "Hollin/Economy/AbstractProductManager.h"
 #include "Hollin/Economy/TalentUpgrade.h"
 #include "Meta/TalentsMeta.h"
+#include "Progress/IListStore.h"
 #include "Progress/ITalentsProgress.h"
 #include "Progress/SavedTalent.h"
 
@@ -17,7 +17,7 @@ class TalentsProgress final : public Hollin::Economy::AbstractProductManager<Hol
                               public ITalentsProgress
 {
 public:
-    TalentsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> repository,
+    TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> repository,
                     std::shared_ptr<const Meta::TalentsMeta> talentsMeta);
 
     void Save() override;
@@ -43,7 +43,7 @@ private:
     [[nodiscard]] std::shared_ptr<SavedTalent> Get(std::string_view id) const;
     [[nodiscard]] std::shared_ptr<const Meta::TalentMeta> FindMeta(std::string_view id) const;
 
-    std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> _repository;
+    std::shared_ptr<IListStore<SavedTalent>> _repository;
     std::shared_ptr<const Meta::TalentsMeta> _talentsMeta;
 };
 } // namespace Progress

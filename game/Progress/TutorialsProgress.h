@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Hollin/DataSaving/IRepository.h"
+#include "Progress/IListStore.h"
 #include "Progress/ITutorialsProgress.h"
 #include "Progress/SavedTutorial.h"
 
@@ -12,7 +12,7 @@ namespace Progress
 class TutorialsProgress final : public ITutorialsProgress
 {
 public:
-    explicit TutorialsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>> repository);
+    explicit TutorialsProgress(std::shared_ptr<IListStore<SavedTutorial>> repository);
 
     void CompleteTutorial(std::string_view id) override;
     void ResetTutorial(std::string_view id) override;
@@ -21,6 +21,6 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<SavedTutorial> Find(std::string_view id) const;
 
-    std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>> _repository;
+    std::shared_ptr<IListStore<SavedTutorial>> _repository;
 };
 } // namespace Progress

@@ -18,6 +18,7 @@
 #include "Hollin/Economy/UnitUpgrade.h"
 #include "Hollin/Utils/Array/ListExtensions.h"
 #include "Progress/InvalidDataError.h"
+#include "Progress/ListStoreExtensions.h"
 #include "Progress/NotImplementedError.h"
 #include "engine/Random/Random.h"
 
@@ -43,7 +44,7 @@ int ClampToInt(int64_t value)
 }
 } // namespace
 
-UnitsProgress::UnitsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedUnit>> repository,
+UnitsProgress::UnitsProgress(std::shared_ptr<IListStore<SavedUnit>> repository,
                              std::shared_ptr<const Meta::UnitsMeta> unitsMeta)
     : _repository(std::move(repository)), _unitsMeta(std::move(unitsMeta))
 {
@@ -64,9 +65,7 @@ UnitsProgress::UnitsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<Sav
 
 std::shared_ptr<SavedUnit> UnitsProgress::Find(std::string_view id) const
 {
-    std::shared_ptr<SavedUnit> record;
-    _repository->Find([&](const SavedUnit& unit) { return unit.Id() == id; }, record);
-    return record;
+    return ListStoreExtensions::Find(*_repository, [&](const SavedUnit& unit) { return unit.Id() == id; });
 }
 
 std::shared_ptr<SavedUnit> UnitsProgress::Get(std::string_view id) const
@@ -140,7 +139,7 @@ bool UnitsProgress::CanReceive(const ProductPtr& product, ResourceAddMode /*addM
 
 void UnitsProgress::Save()
 {
-    _repository->SaveAsync().Forget();
+    _repository->Save();
 }
 
 bool UnitsProgress::CanUnpack(const ProductPtr& resource)

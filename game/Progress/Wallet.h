@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Hollin/DataSaving/IRepository.h"
 #include "Hollin/Economy/AbstractProductManager.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/IProductMerger.h"
 #include "Meta/ICurrencyConfig.h"
 #include "Progress/GameCurrency.h"
+#include "Progress/IListStore.h"
 #include "Progress/IWallet.h"
 #include "Progress/SavedCurrency.h"
 
@@ -22,7 +22,7 @@ class Wallet final : public Hollin::Economy::AbstractProductManager<Hollin::Econ
                      public Hollin::Economy::IProductMerger
 {
 public:
-    Wallet(std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>> repository,
+    Wallet(std::shared_ptr<IListStore<SavedCurrency>> repository,
            std::shared_ptr<const Meta::ICurrencyConfig> currencyConfigs);
 
     void Save() override;
@@ -48,7 +48,7 @@ private:
     [[nodiscard]] std::shared_ptr<GameCurrency> Find(std::string_view id) const;
     [[nodiscard]] std::shared_ptr<GameCurrency> Get(std::string_view id) const;
 
-    std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>> _repository;
+    std::shared_ptr<IListStore<SavedCurrency>> _repository;
     std::shared_ptr<const Meta::ICurrencyConfig> _currencyConfigs;
     std::vector<std::shared_ptr<GameCurrency>> _gameCurrencies;
     std::vector<GameCurrencyPtr> _view;

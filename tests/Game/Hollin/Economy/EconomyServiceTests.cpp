@@ -18,6 +18,7 @@
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Economy/UnitUnlock.h"
 #include "Hollin/Economy/UnitUpgrade.h"
+#include "Progress/ListStoreExtensions.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Random/Random.h"
 
@@ -196,9 +197,9 @@ TEST_F(EconomyServiceTests, RandomCardsWithNoUnlockedUnitFailBeforeThePriceIsPai
 {
     for (const auto& id : {"archer", "knight"})
     {
-        std::shared_ptr<Progress::SavedUnit> unit;
-        World.UnitRecords->Find([&](const Progress::SavedUnit& u) { return u.Id() == id; }, unit);
-        unit->SetUnlocked(false);
+        Progress::ListStoreExtensions::Find(*World.UnitRecords,
+                                            [&](const Progress::SavedUnit& u) { return u.Id() == id; })
+            ->SetUnlocked(false);
     }
 
     auto transaction = Buy({Soft(10)}, {std::make_shared<RandUnitCards>(4)});
@@ -212,9 +213,9 @@ TEST_F(EconomyServiceTests, CollectionOfRandomCardsWithNoUnlockedUnitFailsWithIt
 {
     for (const auto& id : {"archer", "knight"})
     {
-        std::shared_ptr<Progress::SavedUnit> unit;
-        World.UnitRecords->Find([&](const Progress::SavedUnit& u) { return u.Id() == id; }, unit);
-        unit->SetUnlocked(false);
+        Progress::ListStoreExtensions::Find(*World.UnitRecords,
+                                            [&](const Progress::SavedUnit& u) { return u.Id() == id; })
+            ->SetUnlocked(false);
     }
 
     auto transaction = Collect({std::make_shared<RandUnitCards>(4)});
