@@ -17,7 +17,7 @@ bool TalentInfo::GetGameplayValue(float& value) const
     {
         return false;
     }
-    value = row->Value;
+    value = row->Value();
     if (Meta->ValueType == ::Meta::TalentValueType::Percent)
     {
         // Every caller multiplies a positive quantity by it, so a large negative row must not flip its sign.

@@ -8,6 +8,7 @@
 #include "Progress/IListStore.h"
 #include "Progress/ITalentsProgress.h"
 #include "Progress/SavedTalent.h"
+#include "engine/DI/Ctor.h"
 
 namespace Progress
 {
@@ -17,6 +18,9 @@ class TalentsProgress final : public Hollin::Economy::AbstractProductManager<Hol
                               public ITalentsProgress
 {
 public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedTalent>>, std::shared_ptr<Meta::TalentsMeta>>;
+    using Interfaces = Engine::DI::Interfaces<ITalentsProgress, Hollin::Economy::IProductManager>;
+
     TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> repository,
                     std::shared_ptr<const Meta::TalentsMeta> talentsMeta);
 

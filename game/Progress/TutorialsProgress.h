@@ -5,6 +5,7 @@
 #include "Progress/IListStore.h"
 #include "Progress/ITutorialsProgress.h"
 #include "Progress/SavedTutorial.h"
+#include "engine/DI/Ctor.h"
 
 namespace Progress
 {
@@ -12,6 +13,9 @@ namespace Progress
 class TutorialsProgress final : public ITutorialsProgress
 {
 public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedTutorial>>>;
+    using Interfaces = Engine::DI::Interfaces<ITutorialsProgress>;
+
     explicit TutorialsProgress(std::shared_ptr<IListStore<SavedTutorial>> repository);
 
     void CompleteTutorial(std::string_view id) override;

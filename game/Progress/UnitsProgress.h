@@ -10,6 +10,7 @@
 #include "Progress/IListStore.h"
 #include "Progress/IUnitsProgress.h"
 #include "Progress/SavedUnit.h"
+#include "engine/DI/Ctor.h"
 
 namespace Progress
 {
@@ -22,6 +23,10 @@ class UnitsProgress final : public IUnitsProgress,
                             public Hollin::Economy::IProductMerger
 {
 public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedUnit>>, std::shared_ptr<Meta::UnitsMeta>>;
+    using Interfaces = Engine::DI::Interfaces<IUnitsProgress, Hollin::Economy::IProductManager,
+                                              Hollin::Economy::IProductUnpacker, Hollin::Economy::IProductMerger>;
+
     UnitsProgress(std::shared_ptr<IListStore<SavedUnit>> repository, std::shared_ptr<const Meta::UnitsMeta> unitsMeta);
 
     [[nodiscard]] std::shared_ptr<ISavedUnit> GetUnit(std::string_view id) const override;

@@ -12,6 +12,7 @@
 #include "Progress/IListStore.h"
 #include "Progress/IWallet.h"
 #include "Progress/SavedCurrency.h"
+#include "engine/DI/Ctor.h"
 
 namespace Progress
 {
@@ -22,6 +23,11 @@ class Wallet final : public Hollin::Economy::AbstractProductManager<Hollin::Econ
                      public Hollin::Economy::IProductMerger
 {
 public:
+    // The loaded store is given by the progress install; the table comes from the container.
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedCurrency>>, std::shared_ptr<Meta::ICurrencyConfig>>;
+    using Interfaces =
+        Engine::DI::Interfaces<IWallet, Hollin::Economy::IProductMerger, Hollin::Economy::IProductManager>;
+
     Wallet(std::shared_ptr<IListStore<SavedCurrency>> repository,
            std::shared_ptr<const Meta::ICurrencyConfig> currencyConfigs);
 

@@ -2,6 +2,7 @@
 
 #include "Hollin/Economy/AbstractProductManager.h"
 #include "Hollin/Economy/AnalyticsOnlyProduct.h"
+#include "engine/DI/Ctor.h"
 
 namespace Hollin::Economy
 {
@@ -9,6 +10,8 @@ namespace Hollin::Economy
 class AnalyticsOnlyProductManager final : public AbstractProductManager<AnalyticsOnlyProduct>
 {
 public:
+    using Inject = Engine::DI::Ctor<>;
+
     void Save() override {}
 
 protected:

@@ -8,6 +8,7 @@
 #include "Hollin/Economy/IProductUnpacker.h"
 #include "Hollin/Economy/IResourcesSorter.h"
 #include "engine/Async/Task.h"
+#include "engine/DI/Ctor.h"
 
 namespace Hollin::Economy
 {
@@ -18,6 +19,10 @@ using EconomyTransactionResultPtr = std::shared_ptr<EconomyTransactionResult>;
 class ProductsService
 {
 public:
+    // Every manager, unpacker and merger bound so far, in binding order; the sorter is given by the installer.
+    using Inject =
+        Engine::DI::Ctor<ProductManagerList, ProductUnpackerList, ProductMergerList, std::shared_ptr<IResourcesSorter>>;
+
     ProductsService(ProductManagerList productManagers, ProductUnpackerList unpackers, ProductMergerList mergers,
                     std::shared_ptr<IResourcesSorter> sorter);
 
