@@ -32,4 +32,13 @@ private:
     std::string _id;
     int _amount = 0;
 };
+// The JSON conversions of the save files' serializer.
+inline void to_json(nlohmann::ordered_json& json, const SavedCurrency& record)
+{
+    json = record.ToJson();
+}
+inline void from_json(const nlohmann::ordered_json& json, SavedCurrency& record)
+{
+    record = SavedCurrency::FromJson(json);
+}
 } // namespace Progress

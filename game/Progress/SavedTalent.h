@@ -18,9 +18,14 @@ public:
 
     SavedTalent() = default;
     explicit SavedTalent(std::string id, int level = 0) : _id(std::move(id)), _level(level) {}
-    // Moves the values; subscribers stay with the source (a record is moved only when it is read).
+    // Moving carries the values only; each object keeps its own subscribers (records move only while read).
     SavedTalent(SavedTalent&& other) noexcept : _id(std::move(other._id)), _level(other._level) {}
-    SavedTalent& operator=(SavedTalent&&) = delete;
+    SavedTalent& operator=(SavedTalent&& other) noexcept
+    {
+        _id = std::move(other._id);
+        _level = other._level;
+        return *this;
+    }
 
     [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -37,7 +42,16 @@ public:
     // Missing members keep their defaults; unknown members are ignored.
     [[nodiscard]] static SavedTalent FromJson(const nlohmann::ordered_json& json)
     {
-        return SavedTalent(json.value("id", std::string()), json.value("level", 0));
+        SavedTalent talent;
+        from_json(json, talent);
+        return talent;
+    }
+    // The JSON conversions of the save files' serializer.
+    friend void to_json(nlohmann::ordered_json& json, const SavedTalent& record) { json = record.ToJson(); }
+    friend void from_json(const nlohmann::ordered_json& json, SavedTalent& record)
+    {
+        record._id = json.value("id", std::string());
+        record._level = json.value("level", 0);
     }
 
 private:

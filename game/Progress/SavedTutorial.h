@@ -29,4 +29,13 @@ public:
 private:
     std::string _id;
 };
+// The JSON conversions of the save files' serializer.
+inline void to_json(nlohmann::ordered_json& json, const SavedTutorial& record)
+{
+    json = record.ToJson();
+}
+inline void from_json(const nlohmann::ordered_json& json, SavedTutorial& record)
+{
+    record = SavedTutorial::FromJson(json);
+}
 } // namespace Progress

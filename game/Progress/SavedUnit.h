@@ -19,12 +19,19 @@ public:
 
     SavedUnit() = default;
     SavedUnit(std::string id, bool unlocked) : _id(std::move(id)), _unlocked(unlocked) {}
-    // Moves the values; subscribers stay with the source (a record is moved only when it is read).
+    // Moving carries the values only; each object keeps its own subscribers (records move only while read).
     SavedUnit(SavedUnit&& other) noexcept
         : _id(std::move(other._id)), _level(other._level), _cards(other._cards), _unlocked(other._unlocked)
     {
     }
-    SavedUnit& operator=(SavedUnit&&) = delete;
+    SavedUnit& operator=(SavedUnit&& other) noexcept
+    {
+        _id = std::move(other._id);
+        _level = other._level;
+        _cards = other._cards;
+        _unlocked = other._unlocked;
+        return *this;
+    }
 
     [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -55,10 +62,18 @@ public:
     // Missing members keep their defaults; unknown members are ignored.
     [[nodiscard]] static SavedUnit FromJson(const nlohmann::ordered_json& json)
     {
-        SavedUnit unit(json.value("id", std::string()), json.value("unlocked", false));
-        unit._level = json.value("level", 1);
-        unit._cards = json.value("cards", 0);
+        SavedUnit unit;
+        from_json(json, unit);
         return unit;
+    }
+    // The JSON conversions of the save files' serializer.
+    friend void to_json(nlohmann::ordered_json& json, const SavedUnit& record) { json = record.ToJson(); }
+    friend void from_json(const nlohmann::ordered_json& json, SavedUnit& record)
+    {
+        record._id = json.value("id", std::string());
+        record._level = json.value("level", 1);
+        record._cards = json.value("cards", 0);
+        record._unlocked = json.value("unlocked", false);
     }
 
 private:
