@@ -11,6 +11,9 @@
 #include "Hollin/Economy/TalentUpgrade.h"
 #include "Meta/MetaJson.h"
 #include "Progress/InvalidDataError.h"
+#include "Progress/TalentsProgressExtensions.h"
+#include "engine/Log/CaptureLogSink.h"
+#include "engine/Log/Log.h"
 
 namespace
 {
@@ -123,5 +126,21 @@ TEST(TalentsProgressTests, RecordsOfTalentsTheTableDroppedStayButAreNotListed)
     EXPECT_EQ(all[1].Meta->Id, "hp");
     EXPECT_THROW((void)talents.GetTalent("old"), std::out_of_range);
     EXPECT_THROW((void)talents.GetTalent("nobody"), Progress::InvalidDataError);
+}
+TEST(TalentsProgressTests, AMissingTalentGivesNoValueWhereCallersMustGoOn)
+{
+    auto log = std::make_shared<Engine::CaptureLogSink>();
+    Engine::Log::AddSink(log);
+    auto store = Store::Read(R"({"Data": [{"id": "old", "level": 2}, {"id": "hp", "level": 1}]})");
+    Progress::TalentsProgress talents(store, Table(10.0f, 30.0f));
+
+    float value = -1.0f;
+    EXPECT_TRUE(Progress::TalentsProgressExtensions::TryGetGameplayValue(talents, "hp", value));
+    EXPECT_FLOAT_EQ(value, 1.1f);
+    EXPECT_FALSE(Progress::TalentsProgressExtensions::TryGetGameplayValue(talents, "old", value));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(Progress::TalentsProgressExtensions::TryGetGameplayValue(talents, "nobody", value));
+    EXPECT_TRUE(log->ContainsSubstring(Engine::LogLevel::Error, "Talent nobody has no value"));
+    Engine::Log::RemoveSink(log);
 }
 } // namespace
