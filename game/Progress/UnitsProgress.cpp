@@ -112,6 +112,10 @@ bool UnitsProgress::CanAdd(const ProductPtr& product)
 
 Engine::Task<ResponsePtr> UnitsProgress::AddAsync(ProductPtr product, ResourceAddMode /*addMode*/)
 {
+    if (product == nullptr)
+    {
+        co_return Hollin::Economy::FailedEconomyResponse::Make();
+    }
     auto unit = Get(product->Id());
     if (IsExactly<Hollin::Economy::UnitUpgrade>(product))
     {
@@ -134,7 +138,7 @@ Engine::Task<ResponsePtr> UnitsProgress::AddAsync(ProductPtr product, ResourceAd
 
 bool UnitsProgress::CanReceive(const ProductPtr& product, ResourceAddMode /*addMode*/)
 {
-    return CanAdd(product) && Find(product->Id()) != nullptr;
+    return product != nullptr && CanAdd(product) && Find(product->Id()) != nullptr;
 }
 
 void UnitsProgress::Save()
@@ -154,12 +158,12 @@ bool UnitsProgress::HasUnlockedUnit() const
 
 bool UnitsProgress::CanUnpackNow(const ProductPtr& resource)
 {
-    return resource->Amount() <= 0 || HasUnlockedUnit();
+    return resource == nullptr || resource->Amount() <= 0 || HasUnlockedUnit();
 }
 
 Engine::Task<ProductList> UnitsProgress::UnpackAsync(ProductPtr resource)
 {
-    const int cards = resource->Amount();
+    const int cards = resource == nullptr ? 0 : resource->Amount();
     if (cards <= 0)
     {
         co_return ProductList{};

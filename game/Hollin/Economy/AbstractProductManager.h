@@ -1,6 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "Hollin/Economy/IProductManager.h"
 
@@ -18,7 +21,12 @@ public:
 
     [[nodiscard]] Engine::Task<ResponsePtr> SpendAsync(ProductPtr product) override
     {
-        return SpendInternal(std::dynamic_pointer_cast<T>(product));
+        auto typed = std::dynamic_pointer_cast<T>(product);
+        if (typed == nullptr)
+        {
+            return NotMine();
+        }
+        return SpendInternal(std::move(typed));
     }
 
     [[nodiscard]] bool CanAdd(const ProductPtr& product) override
@@ -28,7 +36,12 @@ public:
 
     [[nodiscard]] Engine::Task<ResponsePtr> AddAsync(ProductPtr product, ResourceAddMode addMode) override
     {
-        return AddInternal(std::dynamic_pointer_cast<T>(product), addMode);
+        auto typed = std::dynamic_pointer_cast<T>(product);
+        if (typed == nullptr)
+        {
+            return NotMine();
+        }
+        return AddInternal(std::move(typed), addMode);
     }
 
     [[nodiscard]] bool CanReceive(const ProductPtr& product, ResourceAddMode addMode) override
@@ -38,6 +51,13 @@ public:
     }
 
 protected:
+    // A product of another kind (only reachable by calling a manager directly) fails its task.
+    [[nodiscard]] static Engine::Task<ResponsePtr> NotMine()
+    {
+        return Engine::Task<ResponsePtr>::FromException(
+            std::make_exception_ptr(std::invalid_argument("The product is not handled by this manager")));
+    }
+
     [[nodiscard]] virtual Engine::Task<ResponsePtr> AddInternal(std::shared_ptr<T> product,
                                                                 ResourceAddMode addMode) = 0;
     [[nodiscard]] virtual bool CanSpendInternal(const std::shared_ptr<T>& product) = 0;
