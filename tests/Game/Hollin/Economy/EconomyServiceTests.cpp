@@ -10,6 +10,7 @@
 #include "Hollin/Economy/AnalyticsOnlyProduct.h"
 #include "Hollin/Economy/CompletedTransaction.h"
 #include "Hollin/Economy/EconomyCurrency.h"
+#include "Hollin/Economy/EconomyParser.h"
 #include "Hollin/Economy/FailedTransaction.h"
 #include "Hollin/Economy/GridCellsProduct.h"
 #include "Hollin/Economy/RandUnitCards.h"
@@ -336,6 +337,27 @@ TEST_F(EconomyServiceTests, UnitUpgradePaidInItsCardsAndCurrency)
     EXPECT_EQ(archer->Cards(), 2);
     EXPECT_EQ(archer->Level(), 2);
     EXPECT_EQ(updates, 2);
+    EXPECT_EQ(World.Amount("soft"), 80);
+}
+
+// As the units table writes an upgrade price: an economy string whose cards get the unit's own id.
+TEST_F(EconomyServiceTests, UnitUpgradeBoughtWithTheTablesPrice)
+{
+    auto price = EconomyParser::Parse("soft:20, cards:3");
+    ASSERT_EQ(price.size(), 2u);
+    for (const auto& product : price)
+    {
+        if (auto cards = std::dynamic_pointer_cast<UnitCards>(product))
+        {
+            cards->SetId("knight");
+        }
+    }
+    ASSERT_EQ(Buy(price, {std::make_shared<UnitUpgrade>("knight")})->Message(), "Cant Spend");
+    ASSERT_TRUE(Collect({Cards("knight", 3)})->Success());
+
+    ASSERT_TRUE(Buy(price, {std::make_shared<UnitUpgrade>("knight")})->Success());
+    EXPECT_EQ(World.UnitsProgress->GetUnit("knight")->Level(), 2);
+    EXPECT_EQ(World.UnitsProgress->GetUnit("knight")->Cards(), 0);
     EXPECT_EQ(World.Amount("soft"), 80);
 }
 
