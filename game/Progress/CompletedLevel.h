@@ -21,6 +21,9 @@ public:
     {
         return CompletedLevel(json.value("number", 0));
     }
+    // The JSON conversions of the save files' serializer.
+    friend void to_json(nlohmann::ordered_json& json, const CompletedLevel& record) { json = record.ToJson(); }
+    friend void from_json(const nlohmann::ordered_json& json, CompletedLevel& record) { record = FromJson(json); }
 
 private:
     int _number = 0;

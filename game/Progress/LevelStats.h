@@ -29,6 +29,9 @@ public:
         stats._attempts = json.value("attempts", 0);
         return stats;
     }
+    // The JSON conversions of the save files' serializer.
+    friend void to_json(nlohmann::ordered_json& json, const LevelStats& record) { json = record.ToJson(); }
+    friend void from_json(const nlohmann::ordered_json& json, LevelStats& record) { record = FromJson(json); }
 
 private:
     std::string _id;

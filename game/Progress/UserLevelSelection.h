@@ -22,6 +22,9 @@ public:
         selection._selectedLevelNumber = json.value("selected_level", 1);
         return selection;
     }
+    // The JSON conversions of the save files' serializer.
+    friend void to_json(nlohmann::ordered_json& json, const UserLevelSelection& record) { json = record.ToJson(); }
+    friend void from_json(const nlohmann::ordered_json& json, UserLevelSelection& record) { record = FromJson(json); }
 
 private:
     int _selectedLevelNumber = 1;

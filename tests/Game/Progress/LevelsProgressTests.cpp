@@ -209,6 +209,13 @@ TEST(LevelRecordsTests, ReadWithDefaultsAndIgnoreUnknownMembers)
     EXPECT_EQ(UserLevelSelection::FromJson(nlohmann::ordered_json::object()).SelectedLevelNumber(), 1);
     EXPECT_EQ(LevelStats::FromJson({{"id", "level_3"}}).Attempts(), 0);
     EXPECT_EQ(CompletedLevel::FromJson({{"number", 9}, {"extra", true}}).Number(), 9);
+    using Json = nlohmann::ordered_json;
+    auto stats = Json::parse(R"([{"attempts": 2, "id": "level_1"}, {"id": "level_2"}])").get<std::vector<LevelStats>>();
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(Json(stats[0]).dump(), R"({"id":"level_1","attempts":2})");
+    EXPECT_EQ(Json(stats[1]).dump(), R"({"id":"level_2","attempts":0})");
+    EXPECT_EQ(Json(Json::parse(R"({"number": 4})").get<CompletedLevel>()).dump(), R"({"number":4})");
+    EXPECT_EQ(Json(Json::parse("{}").get<UserLevelSelection>()).dump(), R"({"selected_level":1})");
     EXPECT_TRUE(LevelProgress(CompletedLevel(2)).IsCompleted());
     EXPECT_FALSE(LevelProgress(2).IsCompleted());
 }
