@@ -2,11 +2,13 @@
 // or offscreen for a screenshot.
 #include <CLI/CLI.hpp>
 
+#include "Boot/GameStart.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
 #include "engine/Sdl/SdlApp.h"
 #include "engine/Sdl/SdlScreenshot.h"
 #include "engine/Storage/DataFolder.h"
+#include "scenes/BootContent.h"
 
 int main(int argc, char** argv)
 {
@@ -29,6 +31,9 @@ int main(int argc, char** argv)
     options.VirtualClock = headless || !screenshot.empty();
     options.Seed = seed;
     Engine::Runtime runtime(options);
+    Content::RegisterBootContent();
+    // Headless, the start-up path goes to the log.
+    Boot::GameStart::Start(headless);
 
     int exitCode = 0;
     if (!screenshot.empty())

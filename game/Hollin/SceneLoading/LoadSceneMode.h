@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/Scenes/LoadSceneMode.h"
+
 namespace Hollin::SceneLoading
 {
-// How a scene joins the loaded ones.
-enum class LoadSceneMode
-{
-    Single = 0,
-    Additive = 1,
-};
+// The engine's load mode: single 0, additive 1.
+using LoadSceneMode = Engine::LoadSceneMode;
 } // namespace Hollin::SceneLoading

@@ -10,6 +10,7 @@
 #include "Hollin/SceneLoading/ISceneLoader.h"
 #include "Hollin/SceneLoading/LoadingScreenType.h"
 #include "engine/Async/Task.h"
+#include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
 
 namespace Hollin::SceneLoading
@@ -22,6 +23,8 @@ class LoadingScreen
 public:
     // A hide's progress callback; the same pointer joins the listeners once.
     using ProgressCallback = std::shared_ptr<std::function<void(float)>>;
+
+    using Inject = Engine::DI::Ctor<std::shared_ptr<ISceneLoader>>;
 
     explicit LoadingScreen(std::shared_ptr<ISceneLoader> sceneLoader);
 

@@ -1,7 +1,14 @@
 #include "Hollin/Services/ApplicationEventsInstaller.h"
 
+#include "engine/DI/Container.h"
+
 namespace Hollin::Services
 {
+void ApplicationEventsInstaller::InstallBindings(Engine::DI::Container& container)
+{
+    container.Bind<ApplicationEventsInstaller>().As<IApplicationEventsListener>().FromInstance(*this);
+}
+
 void ApplicationEventsInstaller::OnApplicationQuit()
 {
     if (_quited.HasSubscribers())

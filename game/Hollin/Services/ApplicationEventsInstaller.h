@@ -2,17 +2,20 @@
 
 #include "Hollin/Services/IApplicationEventsListener.h"
 #include "Hollin/Services/LocalClock.h"
-#include "engine/Core/Component.h"
+#include "engine/DI/MonoInstaller.h"
 
 namespace Hollin::Services
 {
 // Turns the engine's pause, focus and quit callbacks into the game's application events; lives on the project
 // context for the whole run.
-class ApplicationEventsInstaller : public Engine::Component, public IApplicationEventsListener
+class ApplicationEventsInstaller : public Engine::DI::MonoInstaller, public IApplicationEventsListener
 {
 public:
     // A resume at least this long after the last pause starts a new session.
     static constexpr double kNewSessionMinutes = 30.0;
+
+    // Binds this component as the listener.
+    void InstallBindings(Engine::DI::Container& container) override;
 
     [[nodiscard]] Engine::Event<>& Quited() override { return _quited; }
     [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }

@@ -19,7 +19,7 @@ public:
         auto state = std::dynamic_pointer_cast<TState>(CreateState(StateRequest::For<TState>()));
         if (!state)
         {
-            throw std::logic_error("The factory made no " + Services::TypeName<TState>());
+            throw std::logic_error("The factory made no " + Engine::DI::TypeName<TState>());
         }
         return state;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Hollin/StateMachine/IStateMachine.h"
+#include "engine/DI/Ctor.h"
 
 namespace Hollin::StateMachine
 {
@@ -15,6 +16,8 @@ namespace Hollin::StateMachine
 class StateMachineUtils
 {
 public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IStateMachine>>;
+
     explicit StateMachineUtils(std::shared_ptr<IStateMachine> stateMachine);
     ~StateMachineUtils();
     StateMachineUtils(const StateMachineUtils&) = delete;

@@ -5,34 +5,23 @@
 #include <string>
 #include <typeindex>
 
-#include "Hollin/Services/TypeName.h"
 #include "Hollin/StateMachine/IState.h"
+#include "engine/DI/Container.h"
 
 namespace Hollin::StateMachine
 {
-// What a factory is asked to make: the state's type, its readable name and how to build one.
+// What a factory is asked to make: the state's type, its readable name and how to build one through a container.
 struct StateRequest
 {
     std::type_index Type;
     std::string Name;
-    std::function<std::shared_ptr<IState>()> Creator;
+    std::function<std::shared_ptr<IState>(Engine::DI::Container&)> Creator;
 
     template <class TState> [[nodiscard]] static StateRequest For()
     {
-        return StateRequest{typeid(TState), Services::TypeName<TState>(), &CreateDefault<TState>};
-    }
-
-private:
-    template <class TState> static std::shared_ptr<IState> CreateDefault()
-    {
-        if constexpr (std::is_default_constructible_v<TState>)
-        {
-            return std::make_shared<TState>();
-        }
-        else
-        {
-            throw std::logic_error("State " + Services::TypeName<TState>() + " needs a container to be created");
-        }
+        return StateRequest{typeid(TState), Engine::DI::TypeName<TState>(),
+                            [](Engine::DI::Container& container) -> std::shared_ptr<IState>
+                            { return container.Instantiate<TState>(); }};
     }
 };
 } // namespace Hollin::StateMachine

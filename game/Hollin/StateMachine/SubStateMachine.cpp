@@ -95,7 +95,7 @@ Engine::Task<> SubStateMachine::ExitFromAllSubStates()
 
 void SubStateMachine::LogSubStateNotFound(const std::string& typeName) const
 {
-    const std::string rootName = _parentState ? Services::DemangledName(typeid(*_parentState)) : std::string("none");
+    const std::string rootName = _parentState ? Engine::DI::RuntimeTypeName(*_parentState) : std::string("none");
     Engine::Log::Error(fmt::format("State {0} not found in {1} Sub States", typeName, rootName));
 }
 } // namespace Hollin::StateMachine

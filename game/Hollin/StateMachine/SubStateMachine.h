@@ -8,6 +8,7 @@
 #include "Hollin/StateMachine/IStateFactory.h"
 #include "Hollin/StateMachine/IStateFactoryOverride.h"
 #include "Hollin/StateMachine/IStateMachine.h"
+#include "engine/DI/Ctor.h"
 #include "engine/Log/Log.h"
 
 namespace Hollin::StateMachine
@@ -17,6 +18,8 @@ namespace Hollin::StateMachine
 class SubStateMachine : public IStateMachine, public IStateFactoryOverride
 {
 public:
+    using Interfaces = Engine::DI::Interfaces<IStateMachine, IStateFactoryOverride>;
+
     explicit SubStateMachine(std::shared_ptr<IStateFactory> rootStateFactory);
 
     [[nodiscard]] StateEvent& Entering() override { return _entering; }
@@ -39,7 +42,7 @@ public:
                 return state->ExitAsync();
             }
         }
-        LogSubStateNotFound(Services::TypeName<TState>());
+        LogSubStateNotFound(Engine::DI::TypeName<TState>());
         return Engine::CompletedTask();
     }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/DI/Ctor.h"
+
 #include "Hollin/Vibrations/IHapticFeedback.h"
 #include "Hollin/Vibrations/IVibrationSettings.h"
 #include "Hollin/Vibrations/IVibrationsService.h"
@@ -11,6 +13,8 @@ namespace Hollin::Vibrations
 class VibrationsService : public IVibrationsService
 {
 public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IVibrationSettings>, std::shared_ptr<IHapticFeedback>>;
+
     VibrationsService(std::shared_ptr<IVibrationSettings> settings, std::shared_ptr<IHapticFeedback> haptics);
 
     [[nodiscard]] bool IsEnabled() const override { return _settings->VibrationEnabled(); }

@@ -27,11 +27,12 @@ public:
     [[nodiscard]] std::shared_ptr<IState> CreateState(const StateRequest& request) override
     {
         journal.push_back("create " + request.Name.substr(request.Name.rfind(':') + 1) + " by " + _name);
-        return request.Creator();
+        return request.Creator(*_container);
     }
 
 private:
     std::string _name;
+    std::shared_ptr<Engine::DI::Container> _container = std::make_shared<Engine::DI::Container>();
 };
 
 struct Root : IRootState<>
@@ -133,7 +134,7 @@ protected:
 
     static std::string Short(const std::shared_ptr<IState>& state)
     {
-        auto name = Hollin::Services::DemangledName(typeid(*state));
+        auto name = Engine::DI::RuntimeTypeName(*state);
         return name.substr(name.rfind(':') + 1);
     }
 

@@ -1,0 +1,48 @@
+#include "Boot/BootstrapState.h"
+
+#include "Boot/BootSceneLoadingState.h"
+#include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+#include "Hollin/Ads/AdsInstallState.h"
+#include "Hollin/Analytics/AnalyticsInstallState.h"
+#include "Hollin/Analytics/DebugEventsSender.h"
+#include "Hollin/StateMachine/IStateMachine.h"
+#include "Tutorials/TutorialsInstaller.h"
+#include "engine/Async/Awaiters.h"
+#include "engine/DI/Container.h"
+
+namespace Boot
+{
+Engine::Task<> BootstrapState::InstallAdditionalComponents()
+{
+    co_await StateMachine().Enter<BootSceneLoadingState>();
+    Hollin::Analytics::AnalyticsInstallState::PreInstallComponents(Container());
+    Container().Bind<Hollin::Analytics::DebugEventsSender>().FromInstance(
+        Container().Instantiate<Hollin::Analytics::DebugEventsSender>());
+    co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
+    RaiseProgress(0.1f);
+    co_await Glyphic::AddressablesGlyLoader::GlyphicInitializer::InitializeAsync();
+    RaiseProgress(0.15f);
+    co_await StateMachine().Enter<Hollin::Ads::AdsInstallState>();
+    RaiseProgress(0.3f);
+    co_await BaseBootState::InstallAdditionalComponents();
+    RaiseProgress(0.4f);
+    co_await StateMachine().Enter<Hollin::Analytics::AnalyticsInstallState>();
+    // The level starters install here, once they exist.
+    Tutorials::TutorialsInstaller().InstallBindings(Container());
+    RaiseProgress(0.5f);
+}
+
+void BootstrapState::OnBeforeEconomyInstall()
+{
+    // The ad product managers install here, once the economy exists.
+}
+
+void BootstrapState::RaiseProgress(float progress)
+{
+    if (_progressChanged.HasSubscribers())
+    {
+        _progressChanged.Raise(progress);
+    }
+}
+} // namespace Boot

@@ -1,0 +1,25 @@
+#include "Boot/EventSystemInstallState.h"
+
+#include <stdexcept>
+
+#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "engine/Core/Runtime.h"
+#include "engine/DI/Container.h"
+#include "engine/Scenes/ObjectTemplate.h"
+
+namespace Boot
+{
+Engine::Task<> EventSystemInstallState::EnterAsync(std::shared_ptr<Engine::DI::Container> container)
+{
+    auto objectTemplate =
+        Hollin::AssetLoading::ContentAssetCatalog::Global().LoadBuiltin<Engine::ObjectTemplate>(kTemplatePath);
+    if (!objectTemplate)
+    {
+        throw std::runtime_error(std::string("No built-in template ") + kTemplatePath);
+    }
+    Engine::TemplateOptions options;
+    options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+    objectTemplate->Instantiate(options, container.get());
+    return Engine::CompletedTask();
+}
+} // namespace Boot

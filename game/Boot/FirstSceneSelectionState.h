@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "Hollin/StateMachine/IRootState.h"
+#include "Hollin/StateMachine/IStateMachine.h"
+#include "Tutorials/ITutorialsService.h"
+#include "engine/DI/Ctor.h"
+
+namespace Boot
+{
+// Hands over to the running tutorial or, when none runs, to the main menu.
+class FirstSceneSelectionState : public Hollin::StateMachine::IRootState<>
+{
+public:
+    using Inject =
+        Engine::DI::Ctor<Hollin::StateMachine::IStateMachine&, std::shared_ptr<Tutorials::ITutorialsService>>;
+
+    FirstSceneSelectionState(Hollin::StateMachine::IStateMachine& stateMachine,
+                             std::shared_ptr<Tutorials::ITutorialsService> tutorialsService);
+
+    Engine::Task<> EnterAsync() override;
+
+private:
+    Hollin::StateMachine::IStateMachine& _stateMachine;
+    std::shared_ptr<Tutorials::ITutorialsService> _tutorialsService;
+};
+} // namespace Boot

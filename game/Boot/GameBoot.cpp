@@ -1,0 +1,46 @@
+#include "Boot/GameBoot.h"
+
+#include "Boot/AppSettings.h"
+#include "Boot/BootstrapState.h"
+#include "Boot/FirstSceneSelectionState.h"
+#include "Hollin/StateMachine/IStateMachine.h"
+#include "engine/Core/Runtime.h"
+#include "engine/DI/Container.h"
+#include "engine/Log/Log.h"
+
+namespace Boot
+{
+Engine::DI::Container& GameBoot::Container()
+{
+    return Engine::DI::Container::Project();
+}
+
+void GameBoot::Awake()
+{
+    if (_initialized)
+    {
+        return;
+    }
+    _initialized = true;
+    AppSettings::Init();
+    RunBootStates(Container().Resolve<Hollin::StateMachine::IStateMachine>()).Forget();
+}
+
+Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine)
+{
+    bool booted = false;
+    auto token =
+        stateMachine->Entered().Add([&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
+                                    { booted = booted || dynamic_cast<BootstrapState*>(state.get()) != nullptr; });
+    co_await stateMachine->Enter<BootstrapState>();
+    stateMachine->Entered().Remove(token);
+    if (!booted)
+    {
+        // A half-installed game would sit on its loading screen for ever with services missing: stop instead.
+        Engine::Log::Error("The boot failed: the game cannot start.");
+        Engine::Runtime::Instance().Quit();
+        co_return;
+    }
+    co_await stateMachine->Enter<FirstSceneSelectionState>();
+}
+} // namespace Boot

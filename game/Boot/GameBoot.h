@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Async/Task.h"
+#include "engine/Core/Component.h"
+
+namespace Engine::DI
+{
+class Container;
+}
+namespace Hollin::StateMachine
+{
+class IStateMachine;
+}
+
+namespace Boot
+{
+// Placed in the first scene of the build: applies the settings and runs the boot states, once per process.
+class GameBoot : public Engine::Component
+{
+public:
+    // The project-wide container, made on first access.
+    [[nodiscard]] static Engine::DI::Container& Container();
+    // Lets the next GameBoot act again (a restart of the run, tests).
+    static void ResetInitialized() { _initialized = false; }
+
+    virtual Engine::Task<> RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine);
+
+protected:
+    void Awake() override;
+
+private:
+    static inline bool _initialized = false;
+};
+} // namespace Boot

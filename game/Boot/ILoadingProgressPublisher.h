@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Events/Event.h"
+
+namespace Boot
+{
+// A state that publishes loading progress for the loading screen.
+class ILoadingProgressPublisher
+{
+public:
+    virtual ~ILoadingProgressPublisher() = default;
+    // Progress between 0 and 1.
+    [[nodiscard]] virtual Engine::Event<float>& ProgressChanged() = 0;
+    [[nodiscard]] virtual Engine::Event<const std::string&>& MessageChanged() = 0;
+    [[nodiscard]] virtual Engine::Event<>& LoadingCompleted() = 0;
+    [[nodiscard]] virtual const std::string& Title() const = 0;
+};
+} // namespace Boot

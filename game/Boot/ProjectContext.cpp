@@ -1,0 +1,38 @@
+#include "Boot/ProjectContext.h"
+
+#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "Hollin/SceneLoading/SceneLoadingInstaller.h"
+#include "Hollin/Services/ApplicationEventsInstaller.h"
+#include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
+#include "Hollin/StateMachine/StateMachineInstaller.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
+#include "engine/DI/Container.h"
+
+namespace Boot
+{
+void ProjectContext::Register()
+{
+    Engine::DI::Container::SetProjectSetup(&Install);
+}
+
+void ProjectContext::Install(Engine::DI::Container& container)
+{
+    auto& object = Engine::GameObject::Create("ProjectContext", Engine::Runtime::Instance().PersistentScene());
+    Engine::DI::MonoInstaller* installers[] = {
+        &object.AddComponent<Hollin::StateMachine::StateMachineInstaller>(),
+        &object.AddComponent<Hollin::SceneLoading::SceneLoadingInstaller>(),
+        &object.AddComponent<Hollin::Services::ApplicationEventsInstaller>(),
+        &object.AddComponent<Hollin::Services::ObjectSpawnerMonoInstaller>(),
+    };
+    container.BeginInstall();
+    for (auto* installer : installers)
+    {
+        installer->InstallBindings(container);
+    }
+    // The asset system under the asset provider: the game's own content.
+    container.Bind<Hollin::AssetLoading::ContentAssetCatalog>().As<Hollin::AssetLoading::IAssetLoader>().FromInstance(
+        Hollin::AssetLoading::ContentAssetCatalog::GlobalShared());
+    container.EndInstall();
+}
+} // namespace Boot

@@ -1,0 +1,48 @@
+#include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+
+#include <exception>
+
+#include "Glyphic/AddressablesGlyLoader/GlyResourceCache.h"
+#include "Glyphic/AddressablesGlyLoader/GlyphicResourcesAPI.h"
+#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "engine/Log/Log.h"
+
+namespace Glyphic::AddressablesGlyLoader
+{
+namespace
+{
+bool initialized = false;
+}
+
+bool GlyphicInitializer::IsInitialized()
+{
+    return initialized;
+}
+
+void GlyphicInitializer::Reset()
+{
+    initialized = false;
+    GlyResourceCache::Reset();
+}
+
+Engine::Task<> GlyphicInitializer::InitializeAsync()
+{
+    if (initialized)
+    {
+        co_return;
+    }
+    try
+    {
+        co_await GlyResourceCache::LoadAsync();
+        auto api = std::make_shared<GlyphicResourcesAPI>();
+        Hollin::AssetLoading::ContentAssetCatalog::Global().SetLoadOverride(
+            [api](const std::string& path, std::type_index type) { return api->Load(path, type); });
+    }
+    catch (...)
+    {
+        Engine::Log::Error("Failed to load the text resources, using the built-in font: " +
+                           Engine::DescribeException(std::current_exception()));
+    }
+    initialized = true;
+}
+} // namespace Glyphic::AddressablesGlyLoader

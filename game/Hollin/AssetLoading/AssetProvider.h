@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Hollin/AssetLoading/AssetRequestData.h"
+#include "Hollin/AssetLoading/IAssetLoader.h"
+#include "Hollin/AssetLoading/IAssetProvider.h"
+#include "engine/DI/Ctor.h"
+
+namespace Hollin::AssetLoading
+{
+class AssetProvider : public IAssetProvider
+{
+public:
+    using Inject = Engine::DI::Ctor<std::shared_ptr<IAssetLoader>>;
+
+    explicit AssetProvider(std::shared_ptr<IAssetLoader> loader) : _loader(std::move(loader)) {}
+
+    [[nodiscard]] Engine::Event<const std::string&>& AssetReleased() override { return _assetReleased; }
+    void ReleaseAsset(const std::string& key) override;
+    void ReleaseAll() override;
+    Engine::Task<> WaitForRequestedAssetsLoaded() override;
+
+    [[nodiscard]] const std::vector<std::shared_ptr<AssetRequestData>>& Requests() const { return _assetRequests; }
+
+protected:
+    Engine::Task<LoadedAsset> LoadErased(std::string key, AssetUnloadOption unloadOption) override;
+
+private:
+    void Release(const std::shared_ptr<AssetRequestData>& request);
+    void Forget(const std::shared_ptr<AssetRequestData>& request);
+
+    Engine::Event<const std::string&> _assetReleased;
+    std::shared_ptr<IAssetLoader> _loader;
+    std::vector<std::shared_ptr<AssetRequestData>> _assetRequests;
+};
+} // namespace Hollin::AssetLoading

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Hollin/SceneLoading/ISceneLoader.h"
+
+namespace Engine
+{
+class SceneManager;
+}
+
+namespace Hollin::SceneLoading
+{
+// The scene loader over the engine's scene manager.
+class EngineSceneLoader : public ISceneLoader
+{
+public:
+    explicit EngineSceneLoader(const std::shared_ptr<Engine::SceneManager>& sceneManager);
+    ~EngineSceneLoader() override;
+    EngineSceneLoader(const EngineSceneLoader&) = delete;
+    EngineSceneLoader& operator=(const EngineSceneLoader&) = delete;
+
+    [[nodiscard]] Engine::Event<Engine::Scene&>& Loaded() override { return _loaded; }
+    [[nodiscard]] Engine::Event<Engine::Scene&>& Unloaded() override { return _unloaded; }
+    [[nodiscard]] const std::vector<Engine::Scene*>& LoadedScenes() const override { return _loadedScenes; }
+    Engine::Task<> LoadAsync(std::string sceneName, LoadSceneMode mode, bool setActive) override;
+    Engine::Task<> UnloadAsync(std::string sceneName) override;
+
+private:
+    void OnEngineUnloaded(Engine::Scene& scene);
+    [[nodiscard]] Engine::SceneManager& Manager() const;
+
+    // Weak: the manager goes with the runtime, which may end before the project container.
+    std::weak_ptr<Engine::SceneManager> _sceneManager;
+    Engine::Event<Engine::Scene&> _loaded;
+    Engine::Event<Engine::Scene&> _unloaded;
+    std::vector<Engine::Scene*> _loadedScenes;
+    Engine::EventToken _loadedToken;
+    Engine::EventToken _unloadedToken;
+};
+} // namespace Hollin::SceneLoading
