@@ -2,11 +2,13 @@
 
 #include "Boot/EventSystemInstallState.h"
 #include "Boot/GameBoot.h"
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
 #include "Hollin/SceneLoading/SceneNames.h"
+#include "engine/Assets/AssetCatalog.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Scenes/SceneRegistry.h"
+#include "engine/Ui/EventSystem.h"
 #include "scenes/LoadingScreenScenes.h"
 #include "scenes/TextResources.h"
 
@@ -21,10 +23,8 @@ void RegisterBootContent()
     scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu,
                     [](Engine::Scene& scene) { Engine::GameObject::Create("Main Menu", scene); });
 
-    auto& catalog = Hollin::AssetLoading::ContentAssetCatalog::Global();
-    catalog.RegisterBuiltin<Engine::ObjectTemplate>(
-        Boot::EventSystemInstallState::kTemplatePath,
-        [] { return std::make_shared<Engine::ObjectTemplate>("EventSystem", [](Engine::GameObject& /*root*/) {}); });
-    RegisterTextResources(catalog);
+    Engine::Resources::RegisterTemplate(Boot::EventSystemInstallState::kTemplatePath,
+                                        [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });
+    RegisterTextResources(Engine::AssetCatalog::Global());
 }
 } // namespace Content

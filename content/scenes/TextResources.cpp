@@ -1,11 +1,11 @@
 #include "scenes/TextResources.h"
 
 #include "Glyphic/GlyAssets.h"
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "engine/Assets/AssetCatalog.h"
 
 namespace Content
 {
-void RegisterTextResources(Hollin::AssetLoading::ContentAssetCatalog& catalog)
+void RegisterTextResources(Engine::AssetCatalog& catalog)
 {
     using namespace Glyphic;
     const std::vector<std::string> fonts{"gly_fonts"};

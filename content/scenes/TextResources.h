@@ -1,13 +1,13 @@
 #pragma once
 
-namespace Hollin::AssetLoading
+namespace Engine
 {
-class ContentAssetCatalog;
+class AssetCatalog;
 }
 
 namespace Content
 {
 // The text package's assets: fonts and their materials under "gly_fonts", sprite assets under "gly_sprites",
 // and the settings under "GLY Settings".
-void RegisterTextResources(Hollin::AssetLoading::ContentAssetCatalog& catalog);
+void RegisterTextResources(Engine::AssetCatalog& catalog);
 } // namespace Content

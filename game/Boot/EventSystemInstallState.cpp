@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/Scenes/ObjectTemplate.h"
@@ -11,8 +11,7 @@ namespace Boot
 {
 Engine::Task<> EventSystemInstallState::EnterAsync(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto objectTemplate =
-        Hollin::AssetLoading::ContentAssetCatalog::Global().LoadBuiltin<Engine::ObjectTemplate>(kTemplatePath);
+    auto objectTemplate = Engine::Resources::Load<Engine::ObjectTemplate>(kTemplatePath);
     if (!objectTemplate)
     {
         throw std::runtime_error(std::string("No built-in template ") + kTemplatePath);

@@ -1,6 +1,5 @@
 #include "Boot/ProjectContext.h"
 
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
 #include "Hollin/SceneLoading/SceneLoadingInstaller.h"
 #include "Hollin/Services/ApplicationEventsInstaller.h"
 #include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
@@ -30,9 +29,6 @@ void ProjectContext::Install(Engine::DI::Container& container)
     {
         installer->InstallBindings(container);
     }
-    // The asset system under the asset provider: the game's own content.
-    container.Bind<Hollin::AssetLoading::ContentAssetCatalog>().As<Hollin::AssetLoading::IAssetLoader>().FromInstance(
-        Hollin::AssetLoading::ContentAssetCatalog::GlobalShared());
     container.EndInstall();
 }
 } // namespace Boot

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include <stdexcept>
+
+#include "engine/Assets/AssetCatalog.h"
 
 namespace Glyphic::AddressablesGlyLoader
 {
@@ -139,9 +141,10 @@ int32_t GlyResourceCache::NameKey(std::string_view path)
 
 Engine::Task<std::shared_ptr<void>> GlyResourceCache::LoadLocation(std::string key)
 {
-    auto operation = Hollin::AssetLoading::ContentAssetCatalog::Global().LoadAsync(key);
-    co_await operation->Completion;
-    co_return operation->Result;
+    auto handle = Engine::AssetCatalog::Global().Load(key);
+    auto completion = handle.Completion();
+    co_await completion;
+    co_return handle.Result();
 }
 
 Engine::Task<> GlyResourceCache::LoadAsync()
@@ -150,9 +153,15 @@ Engine::Task<> GlyResourceCache::LoadAsync()
     {
         co_return;
     }
-    auto& catalog = Hollin::AssetLoading::ContentAssetCatalog::Global();
-    auto fontLocations = catalog.LoadResourceLocations(kFontsLabel);
-    auto spriteLocations = catalog.LoadResourceLocations(kSpritesLabel);
+    auto& catalog = Engine::AssetCatalog::Global();
+    auto initialization = catalog.InitializeAsync();
+    co_await initialization;
+    auto fontLocations = catalog.Locations(kFontsLabel);
+    auto spriteLocations = catalog.Locations(kSpritesLabel);
+    if (fontLocations.empty() || spriteLocations.empty())
+    {
+        throw std::runtime_error("The text resources' labels have no assets");
+    }
     auto fonts = co_await LoadFromAddressableLocations<GlyFontAsset>(fontLocations, ".asset");
     auto materials = co_await LoadFromAddressableLocations<GlyMaterial>(fontLocations, ".mat");
     auto sprites = co_await LoadFromAddressableLocations<GlySpriteAsset>(spriteLocations, ".asset");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Glyphic/GlyAssets.h"
-#include "Hollin/AssetLoading/AssetLocation.h"
+#include "engine/Assets/ResourceLocation.h"
 #include "engine/Async/Task.h"
 
 namespace Glyphic::AddressablesGlyLoader
@@ -36,7 +36,7 @@ public:
     // One asset type's map: exact type, extension compared ignoring case, the first asset of a name wins.
     template <class T>
     static Engine::Task<std::map<int32_t, std::shared_ptr<T>>>
-    LoadFromAddressableLocations(std::vector<Hollin::AssetLoading::AssetLocation> locations, std::string extension);
+    LoadFromAddressableLocations(std::vector<Engine::ResourceLocation> locations, std::string extension);
 
     // Forgets everything (tests).
     static void Reset();

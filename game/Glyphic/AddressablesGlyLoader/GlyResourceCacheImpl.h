@@ -11,8 +11,7 @@ namespace Detail
 
 template <class T>
 Engine::Task<std::map<int32_t, std::shared_ptr<T>>>
-GlyResourceCache::LoadFromAddressableLocations(std::vector<Hollin::AssetLoading::AssetLocation> locations,
-                                               std::string extension)
+GlyResourceCache::LoadFromAddressableLocations(std::vector<Engine::ResourceLocation> locations, std::string extension)
 {
     std::map<int32_t, std::shared_ptr<T>> result;
     for (const auto& location : locations)

@@ -4,7 +4,7 @@
 
 #include "Glyphic/AddressablesGlyLoader/GlyResourceCache.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicResourcesAPI.h"
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Log/Log.h"
 
 namespace Glyphic::AddressablesGlyLoader
@@ -23,6 +23,7 @@ void GlyphicInitializer::Reset()
 {
     initialized = false;
     GlyResourceCache::Reset();
+    Engine::Resources::SetOverride(nullptr);
 }
 
 Engine::Task<> GlyphicInitializer::InitializeAsync()
@@ -34,9 +35,7 @@ Engine::Task<> GlyphicInitializer::InitializeAsync()
     try
     {
         co_await GlyResourceCache::LoadAsync();
-        auto api = std::make_shared<GlyphicResourcesAPI>();
-        Hollin::AssetLoading::ContentAssetCatalog::Global().SetLoadOverride(
-            [api](const std::string& path, std::type_index type) { return api->Load(path, type); });
+        Engine::Resources::SetOverride(std::make_shared<GlyphicResourcesAPI>());
     }
     catch (...)
     {

@@ -1,6 +1,7 @@
 #include "Glyphic/AddressablesGlyLoader/GlyphicResourcesAPI.h"
 
 #include "Glyphic/AddressablesGlyLoader/GlyResourceCache.h"
+#include "engine/Assets/Resources.h"
 
 namespace Glyphic::AddressablesGlyLoader
 {
@@ -13,25 +14,26 @@ template <class T> std::shared_ptr<void> Find(const std::map<int32_t, std::share
 }
 } // namespace
 
-std::shared_ptr<void> GlyphicResourcesAPI::Load(const std::string& path, std::type_index type) const
+std::shared_ptr<void> GlyphicResourcesAPI::Load(const std::string& path, std::type_index type)
 {
     const int32_t key = GlyResourceCache::NameKey(path);
+    std::shared_ptr<void> found;
     if (type == typeid(GlySettings))
     {
-        return GlyResourceCache::Settings();
+        found = GlyResourceCache::Settings();
     }
-    if (type == typeid(GlyFontAsset))
+    else if (type == typeid(GlyFontAsset))
     {
-        return Find(GlyResourceCache::FontAssets(), key);
+        found = Find(GlyResourceCache::FontAssets(), key);
     }
-    if (type == typeid(GlyMaterial))
+    else if (type == typeid(GlyMaterial))
     {
-        return Find(GlyResourceCache::Materials(), key);
+        found = Find(GlyResourceCache::Materials(), key);
     }
-    if (type == typeid(GlySpriteAsset))
+    else if (type == typeid(GlySpriteAsset))
     {
-        return Find(GlyResourceCache::SpriteAssets(), key);
+        found = Find(GlyResourceCache::SpriteAssets(), key);
     }
-    return nullptr;
+    return found ? found : Engine::Resources::LoadBuiltIn(path, type);
 }
 } // namespace Glyphic::AddressablesGlyLoader

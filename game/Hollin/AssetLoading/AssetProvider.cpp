@@ -14,7 +14,7 @@ Engine::Task<IAssetProvider::LoadedAsset> AssetProvider::LoadErased(std::string 
     if (found == _assetRequests.end())
     {
         // Listed before any wait, so that an overlapping load of the key shares this one.
-        request = std::make_shared<AssetRequestData>(key, _loader->LoadAsync(key), unloadOption);
+        request = std::make_shared<AssetRequestData>(key, _catalog.Load(key), unloadOption);
         _assetRequests.push_back(request);
     }
     else
@@ -24,7 +24,8 @@ Engine::Task<IAssetProvider::LoadedAsset> AssetProvider::LoadErased(std::string 
     auto handle = request->Handle();
     try
     {
-        co_await handle->Completion;
+        auto completion = handle.Completion();
+        co_await completion;
     }
     catch (...)
     {
@@ -33,7 +34,7 @@ Engine::Task<IAssetProvider::LoadedAsset> AssetProvider::LoadErased(std::string 
         Forget(request);
         co_return LoadedAsset{};
     }
-    co_return LoadedAsset{handle->Result, handle->ResultType};
+    co_return LoadedAsset{handle.Result(), handle.ResultType()};
 }
 
 void AssetProvider::ReleaseAsset(const std::string& key)
@@ -67,7 +68,7 @@ Engine::Task<> AssetProvider::WaitForRequestedAssetsLoaded()
         {
             if (!request->IsLoaded())
             {
-                pending.push_back(request->Handle()->Completion);
+                pending.push_back(request->Handle().Completion());
             }
         }
         if (pending.empty())
@@ -88,7 +89,7 @@ Engine::Task<> AssetProvider::WaitForRequestedAssetsLoaded()
 void AssetProvider::Release(const std::shared_ptr<AssetRequestData>& request)
 {
     Forget(request);
-    _loader->Release(request->Handle());
+    _catalog.Release(request->Handle());
     if (_assetReleased.HasSubscribers())
     {
         _assetReleased.Raise(request->Key());

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Hollin/AssetLoading/AssetRequestData.h"
-#include "Hollin/AssetLoading/IAssetLoader.h"
 #include "Hollin/AssetLoading/IAssetProvider.h"
+#include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Ctor.h"
 
 namespace Hollin::AssetLoading
@@ -13,9 +13,11 @@ namespace Hollin::AssetLoading
 class AssetProvider : public IAssetProvider
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IAssetLoader>>;
+    using Inject = Engine::DI::Ctor<>;
 
-    explicit AssetProvider(std::shared_ptr<IAssetLoader> loader) : _loader(std::move(loader)) {}
+    // Over the game's catalog.
+    AssetProvider() : AssetProvider(Engine::AssetCatalog::Global()) {}
+    explicit AssetProvider(Engine::AssetCatalog& catalog) : _catalog(catalog) {}
 
     [[nodiscard]] Engine::Event<const std::string&>& AssetReleased() override { return _assetReleased; }
     void ReleaseAsset(const std::string& key) override;
@@ -32,7 +34,7 @@ private:
     void Forget(const std::shared_ptr<AssetRequestData>& request);
 
     Engine::Event<const std::string&> _assetReleased;
-    std::shared_ptr<IAssetLoader> _loader;
+    Engine::AssetCatalog& _catalog;
     std::vector<std::shared_ptr<AssetRequestData>> _assetRequests;
 };
 } // namespace Hollin::AssetLoading

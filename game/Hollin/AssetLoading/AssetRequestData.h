@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "Hollin/AssetLoading/AssetLoadOperation.h"
 #include "Hollin/AssetLoading/AssetUnloadOption.h"
+#include "engine/Assets/AssetHandle.h"
 
 namespace Hollin::AssetLoading
 {
@@ -12,21 +11,21 @@ namespace Hollin::AssetLoading
 class AssetRequestData
 {
 public:
-    AssetRequestData(std::string key, std::shared_ptr<AssetLoadOperation> handle, AssetUnloadOption unloadOption)
+    AssetRequestData(std::string key, Engine::AssetHandle handle, AssetUnloadOption unloadOption)
         : _key(std::move(key)), _handle(std::move(handle)), _unloadOption(unloadOption)
     {
     }
 
     [[nodiscard]] const std::string& Key() const { return _key; }
-    [[nodiscard]] const std::shared_ptr<AssetLoadOperation>& Handle() const { return _handle; }
+    [[nodiscard]] const Engine::AssetHandle& Handle() const { return _handle; }
     [[nodiscard]] AssetUnloadOption UnloadOption() const { return _unloadOption; }
     void SetUnloadOption(AssetUnloadOption option) { _unloadOption = option; }
-    [[nodiscard]] bool IsLoaded() const { return _handle->IsDone(); }
+    [[nodiscard]] bool IsLoaded() const { return _handle.IsDone(); }
     [[nodiscard]] bool CanBeUnloaded() const { return _unloadOption == AssetUnloadOption::Default; }
 
 private:
     std::string _key;
-    std::shared_ptr<AssetLoadOperation> _handle;
+    Engine::AssetHandle _handle;
     AssetUnloadOption _unloadOption;
 };
 } // namespace Hollin::AssetLoading

@@ -4,8 +4,8 @@
 #include <string>
 #include <typeindex>
 
-#include "Hollin/AssetLoading/AssetReference.h"
 #include "Hollin/AssetLoading/AssetUnloadOption.h"
+#include "engine/Assets/AssetReference.h"
 #include "engine/Async/Task.h"
 #include "engine/DI/TypeNames.h"
 #include "engine/Events/Event.h"
@@ -20,7 +20,7 @@ public:
     struct LoadedAsset
     {
         std::shared_ptr<void> Asset;
-        const std::type_info* Type = &typeid(void);
+        std::type_index Type = typeid(void);
     };
 
     virtual ~IAssetProvider() = default;
@@ -36,21 +36,21 @@ public:
         {
             co_return nullptr;
         }
-        if (*loaded.Type != typeid(T))
+        if (loaded.Type != std::type_index(typeid(T)))
         {
-            Engine::Log::Error("Asset " + key + " is a " + Engine::DI::TypeNames::Of(*loaded.Type) + ", not a " +
+            Engine::Log::Error("Asset " + key + " is a " + Engine::DI::TypeNames::Of(loaded.Type) + ", not a " +
                                Engine::DI::TypeName<T>());
             co_return nullptr;
         }
         co_return std::static_pointer_cast<T>(loaded.Asset);
     }
     template <class T>
-    Engine::Task<std::shared_ptr<T>> Load(AssetReference<T> assetReference, AssetUnloadOption unloadOption)
+    Engine::Task<std::shared_ptr<T>> Load(Engine::AssetReference<T> assetReference, AssetUnloadOption unloadOption)
     {
         return Load<T>(assetReference.AssetGuid, unloadOption);
     }
 
-    template <class T> void ReleaseAsset(const AssetReference<T>& assetReference)
+    template <class T> void ReleaseAsset(const Engine::AssetReference<T>& assetReference)
     {
         ReleaseAsset(assetReference.AssetGuid);
     }

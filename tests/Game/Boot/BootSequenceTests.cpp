@@ -8,7 +8,6 @@
 #include "Boot/GameBoot.h"
 #include "Boot/GameStart.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
-#include "Hollin/AssetLoading/ContentAssetCatalog.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
 #include "Support/RuntimeFixture.h"
