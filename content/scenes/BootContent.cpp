@@ -9,6 +9,7 @@
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
+#include "scenes/AudioServiceTemplate.h"
 #include "scenes/LoadingScreenScenes.h"
 #include "scenes/TextResources.h"
 
@@ -26,5 +27,6 @@ void RegisterBootContent()
     Engine::Resources::RegisterTemplate(Boot::EventSystemInstallState::kTemplatePath,
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });
     RegisterTextResources(Engine::AssetCatalog::Global());
+    RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
 }
 } // namespace Content

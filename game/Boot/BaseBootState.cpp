@@ -4,6 +4,7 @@
 #include "Boot/ConfigsInstallState.h"
 #include "Boot/EventSystemInstallState.h"
 #include "DebugObject/DebugObjectsSpawner.h"
+#include "Hollin/AudioService/AudioServiceInstaller.h"
 #include "Hollin/Services/GlobalTimeServiceInstaller.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
@@ -52,6 +53,7 @@ Engine::Task<> BaseBootState::InstallMonoServices()
 {
     std::vector<Engine::Task<>> both;
     both.push_back(_stateMachine.Enter<EventSystemInstallState>(_container.shared_from_this()));
+    both.push_back(Hollin::AudioService::AudioServiceInstaller::InstallAsync(_container.shared_from_this()));
     co_await Engine::WhenAll(std::move(both));
     Hollin::Vibrations::VibrationsInstaller().InstallBindings(_container);
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Boot/ILoadingProgressPublisher.h"
+#include "Hollin/SceneLoading/LoadingProgressView.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
@@ -43,9 +44,9 @@ void BootLog::Attach(Engine::DI::Container& container)
                 publisher->ProgressChanged().Add(
                     [](float progress)
                     {
-                        const float percent = progress * 100.0f;
                         Engine::Log::Info(
-                            fmt::format("Loading progress {} ({} %)", progress, static_cast<int>(std::ceil(percent))));
+                            fmt::format("Loading progress {} ({})", progress,
+                                        Hollin::SceneLoading::LoadingProgressView::PercentText(progress)));
                     });
             }
         });

@@ -10,10 +10,10 @@ namespace Hollin::SceneLoading
 {
 void SceneLoadingInstaller::InstallBindings(Engine::DI::Container& container)
 {
-    (void)Engine::SceneManager::Current();
-    auto manager = Engine::Runtime::Instance().PersistentScene().GetAttachment<Engine::SceneManager>();
+    auto manager = Engine::SceneManager::CurrentShared();
     auto loader = std::make_shared<EngineSceneLoader>(manager);
     container.Bind<EngineSceneLoader>().As<ISceneLoader>().FromInstance(loader);
     container.Bind<LoadingScreen>();
+    _cameraService = std::make_unique<Core::Camera::CameraService>(loader);
 }
 } // namespace Hollin::SceneLoading

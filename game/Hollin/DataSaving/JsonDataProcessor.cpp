@@ -1,0 +1,71 @@
+#include "Hollin/DataSaving/JsonDataProcessor.h"
+
+#include <fmt/format.h>
+
+#include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
+
+namespace Hollin::DataSaving
+{
+namespace
+{
+// Collections and keys are constants of the game; a name that could leave the save folder is refused outright.
+void RequireSafeName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+    {
+        throw std::invalid_argument("Not a save file name: " + name);
+    }
+}
+} // namespace
+
+JsonDataProcessor::JsonDataProcessor(std::string collection, std::string key, bool wrapData)
+    : _collection(std::move(collection)), _key(std::move(key)), _wrapData(wrapData)
+{
+    RequireSafeName(_collection);
+    RequireSafeName(_key);
+    _directoryPath = Engine::DataFolder::SaveRoot() / _collection;
+    std::filesystem::create_directories(_directoryPath);
+    _dataPath = Engine::DataFolder::SaveFile(_collection, _key);
+}
+
+void JsonDataProcessor::Remove()
+{
+    std::error_code error;
+    std::filesystem::remove(_dataPath, error);
+}
+
+Engine::Task<LoadingResult<std::string>> JsonDataProcessor::LoadJson()
+{
+    try
+    {
+        auto text = Engine::SaveWriter::ReadText(_dataPath);
+        if (!text)
+        {
+            return Engine::FromResult(LoadingResult<std::string>(false, ""));
+        }
+        return Engine::FromResult(LoadingResult<std::string>(true, std::move(*text)));
+    }
+    catch (...)
+    {
+        return Engine::Task<LoadingResult<std::string>>::FromException(std::current_exception());
+    }
+}
+
+void JsonDataProcessor::ProcessDataSaving(std::string json)
+{
+    Engine::SaveWriter::WriteFileAtomically(_dataPath, json);
+}
+
+Engine::Task<> JsonDataProcessor::ProcessDataSavingAsync(std::string json)
+{
+    return Engine::SaveWriter::Shared().WriteAsync(_dataPath, std::move(json));
+}
+
+void JsonDataProcessor::OnMalformed(const std::string& typeName, const std::string& message)
+{
+    Engine::Log::Error(
+        fmt::format("Error when loading Type: {0}. \nMessage {1}. \nStackTrace {2}", typeName, message, ""));
+    Engine::SaveWriter::Shared().SetAsideMalformed(_dataPath);
+}
+} // namespace Hollin::DataSaving
