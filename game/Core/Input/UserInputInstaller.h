@@ -4,7 +4,7 @@
 
 namespace Core::Input
 {
-// Binds the gameplay's pausable input as its interfaces, one instance made on first request.
+// Binds the pausable input as all its interfaces, made on first request.
 class UserInputInstaller : public Engine::DI::IInstaller
 {
 public:
