@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -39,5 +40,43 @@ public:
     [[nodiscard]] static std::shared_ptr<UnitsMeta> ReadUnitsMeta(const Json& json);
     [[nodiscard]] static std::shared_ptr<TalentsMeta> ReadTalentsMeta(const Json& json);
     [[nodiscard]] static std::shared_ptr<GearShopSlotStats> ReadGearShopSlotStats(const Json& json);
+
+    // The reader of a table type.
+    template <class T> [[nodiscard]] static std::shared_ptr<T> Read(const Json& json)
+    {
+        if constexpr (std::is_same_v<T, LevelsMeta>)
+        {
+            return ReadLevelsMeta(json);
+        }
+        else if constexpr (std::is_same_v<T, CurrencyConfig>)
+        {
+            return ReadCurrencyConfig(json);
+        }
+        else if constexpr (std::is_same_v<T, TutorialsMeta>)
+        {
+            return ReadTutorialsMeta(json);
+        }
+        else if constexpr (std::is_same_v<T, BaseStats>)
+        {
+            return ReadBaseStats(json);
+        }
+        else if constexpr (std::is_same_v<T, GearsMeta>)
+        {
+            return ReadGearsMeta(json);
+        }
+        else if constexpr (std::is_same_v<T, UnitsMeta>)
+        {
+            return ReadUnitsMeta(json);
+        }
+        else if constexpr (std::is_same_v<T, TalentsMeta>)
+        {
+            return ReadTalentsMeta(json);
+        }
+        else
+        {
+            static_assert(std::is_same_v<T, GearShopSlotStats>, "not a balance table");
+            return ReadGearShopSlotStats(json);
+        }
+    }
 };
 } // namespace Meta
