@@ -121,3 +121,36 @@ inline Meta::UnitMeta MakeMeta(float damage, float range, float cooldown = 1.0f,
     return meta;
 }
 } // namespace Testing
+
+namespace Testing
+{
+// A unit template as the fight spawns it: a melee unit whose services are given by the builder.
+inline std::shared_ptr<const Engine::ObjectTemplate>
+MakeUnitTemplate(const std::string& name, std::shared_ptr<Core::GamePauser::IGamePauser> pauser)
+{
+    return std::make_shared<Engine::ObjectTemplate>(
+        name,
+        [pauser](Engine::GameObject& root)
+        {
+            using namespace Core::ActionStage;
+            auto& body = Engine::GameObject::Create("Body", root.GetTransform());
+            auto& aim = Engine::GameObject::Create("Aim", root.GetTransform());
+            root.AddComponentWith<Engine::SphereCollider>([](Engine::SphereCollider& c) { c.SetRadius(0.2f); });
+            auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
+            auto& animations = body.AddComponentWith<Character2DAnimations>(
+                [&](Character2DAnimations& a)
+                {
+                    a.Construct(pauser);
+                    a.SetSkeletonAnimation(skeleton);
+                });
+            auto& strategy = root.AddComponent<MeleeAttackStrategy>();
+            auto& unit = root.AddComponentWith<Character>(
+                [&](Character& c)
+                {
+                    c.Construct(pauser, nullptr);
+                    c.SetParts(body.GetTransform(), aim.GetTransform(), animations, strategy);
+                });
+            strategy.SetCharacter(unit);
+        });
+}
+} // namespace Testing
