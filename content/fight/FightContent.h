@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/ActionStage/Towers/TowerSkinConfig.h"
+#include "Core/ArenaSkin/ArenaSkinData.h"
+#include "Core/Configs/CharacterSkinsConfig.h"
+#include "engine/Animation/SkeletonData.h"
+
+namespace Content
+{
+// The fight's look: unit skins and templates, projectiles, the death explosion, the tower stages and the arenas.
+// Templates take their services from the container they are spawned through.
+class FightContent
+{
+public:
+    // The clips every unit skeleton has: "Show", "Walk", "Idle", "Hit", "Death" and the attack with its "Attack"
+    // event part-way through.
+    [[nodiscard]] static Engine::SkeletonDataPtr MakeSkeleton(const std::string& name, const std::string& attackName);
+    // Skins of the 5 player units and the 13 enemy units, loaded as "Character Skin Config".
+    [[nodiscard]] static std::shared_ptr<Core::Configs::CharacterSkinsConfig> MakeCharacterSkinsConfig();
+    // Intact, two damage stages, destroyed.
+    [[nodiscard]] static std::shared_ptr<Core::ActionStage::TowerSkinConfig> MakeTowerSkinConfig();
+    // One decoration per arena skin id.
+    [[nodiscard]] static std::vector<Core::ArenaSkin::ArenaSkinData> MakeArenaSkins();
+};
+} // namespace Content
