@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/ActionStage/AudioServiceFightAudio.h"
 #include "Core/ActionStage/Towers/Tower.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Rendering/SpriteRenderer.h"
@@ -141,4 +142,25 @@ TEST(TowerStageTests, StageIndexFollowsTheFractionLeftAndAZeroMaximumIsNotNaN)
         EXPECT_EQ(Tower::DamageStageIndex(c.Amount, c.Max, 4), c.Expected) << c.Amount << "/" << c.Max;
     }
     EXPECT_EQ(Tower::DamageStageIndex(1, 2, 1), 0);
+}
+
+TEST(AudioServiceFightAudioTests, PassesClipsOnAndSkipsEmptyOnes)
+{
+    class RecordingAudio : public Hollin::AudioService::IAudioService
+    {
+    public:
+        void PlayMusic(std::vector<Hollin::AudioService::AudioClipWithSettings>) override {}
+        void PlayMusicClips(const std::vector<Engine::AudioClipPtr>&) override {}
+        void PlayOneShot(const Engine::AudioClipPtr&) override { ++Clips; }
+        void PlayOneShot(const std::string&) override {}
+        Engine::Task<> PlayOneShotAsync(std::string) override { return Engine::CompletedTask(); }
+        Engine::Task<> PlayOneShotAsync(Engine::AudioClipPtr) override { return Engine::CompletedTask(); }
+        void SetMuted(bool) override {}
+        int Clips = 0;
+    };
+    auto service = std::make_shared<RecordingAudio>();
+    AudioServiceFightAudio audio(service);
+    audio.PlayOneShot(nullptr);
+    audio.PlayOneShot(std::make_shared<Engine::AudioClip>());
+    EXPECT_EQ(service->Clips, 1);
 }
