@@ -10,6 +10,8 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
 #include "scenes/AudioServiceTemplate.h"
+#include "scenes/GameplayScenes.h"
+#include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
 #include "scenes/TextResources.h"
 
@@ -21,6 +23,8 @@ void RegisterBootContent()
     scenes.Register(Hollin::SceneLoading::SceneNames::Bootstrap, [](Engine::Scene& scene)
                     { Engine::GameObject::Create("GameBoot", scene).AddComponent<Boot::GameBoot>(); });
     RegisterLoadingScreenScenes(scenes);
+    RegisterGameplayScenes(scenes);
+    RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
     scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu,
                     [](Engine::Scene& scene) { Engine::GameObject::Create("Main Menu", scene); });
 

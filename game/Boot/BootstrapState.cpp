@@ -1,6 +1,7 @@
 #include "Boot/BootstrapState.h"
 
 #include "Boot/BootSceneLoadingState.h"
+#include "Core/LevelStarter/LevelStartersInstaller.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Hollin/Ads/AdsInstallState.h"
 #include "Hollin/Analytics/AnalyticsInstallState.h"
@@ -28,7 +29,7 @@ Engine::Task<> BootstrapState::InstallAdditionalComponents()
     co_await BaseBootState::InstallAdditionalComponents();
     RaiseProgress(0.4f);
     co_await StateMachine().Enter<Hollin::Analytics::AnalyticsInstallState>();
-    // The level starters install here, once they exist.
+    Core::LevelStarter::LevelStartersInstaller().InstallBindings(Container());
     Tutorials::TutorialsInstaller().InstallBindings(Container());
     RaiseProgress(0.5f);
 }

@@ -1,0 +1,111 @@
+#include "scenes/GameplayScenes.h"
+
+#include <memory>
+
+#include "Core/GameGrid/GearSpawner.h"
+#include "Core/General/GeneralComponentsInstaller.h"
+#include "Core/RestartLevelButton.h"
+#include "Core/SimpleStageView.h"
+#include "Core/WavesProgressBar/WaveProgressPoint.h"
+#include "Core/WavesProgressBar/WavesProgressBar.h"
+#include "Hollin/SceneLoading/SceneNames.h"
+#include "Ui/UiCamera.h"
+#include "engine/Camera/Camera.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/DI/SceneContext.h"
+#include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Scenes/SceneRegistry.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+
+namespace Content
+{
+namespace
+{
+namespace SceneNames = Hollin::SceneLoading::SceneNames;
+
+Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
+                                Engine::Vector2 size)
+{
+    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// One wave's marker: a dot that gets a completed tick.
+std::shared_ptr<const Engine::ObjectTemplate> WaveMarkerTemplate()
+{
+    static const auto marker =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "WaveProgressPoint",
+            [](Engine::GameObject& root)
+            {
+                root.AddComponent<Engine::Image>();
+                auto& completed = MakeRect("Completed", root.GetTransform(), {0.0f, 0.0f}, {24.0f, 24.0f});
+                completed.GetGameObject().AddComponent<Engine::Image>();
+                root.AddComponent<Core::WavesProgressBar::WaveProgressPoint>().SetCompletedView(
+                    &completed.GetGameObject());
+            }));
+    return marker;
+}
+
+void BuildGameplay(Engine::Scene& scene)
+{
+    auto& contextObject = Engine::GameObject::Create("SceneContext", scene);
+    auto& context = contextObject.AddComponent<Engine::DI::SceneContext>();
+    context.SetRunMode(Engine::DI::ContextRunMode::OnDemand);
+
+    auto& board = Engine::GameObject::Create("Board", scene);
+    auto& gearSpawner =
+        Engine::GameObject::Create("GearSpawner", board.GetTransform()).AddComponent<Core::GameGrid::GearSpawner>();
+
+    auto& general = contextObject.AddComponent<Core::General::GeneralComponentsInstaller>();
+    general.SetGearSpawner(&gearSpawner);
+    context.AddInstaller(general);
+}
+
+void BuildGameplayUi(Engine::Scene& scene)
+{
+    auto& contextObject = Engine::GameObject::Create("SceneContext", scene);
+    auto& context = contextObject.AddComponent<Engine::DI::SceneContext>();
+    context.SetRunMode(Engine::DI::ContextRunMode::OnDemand);
+    context.SetParentSceneName(SceneNames::Gameplay);
+
+    auto& cameraObject = Engine::GameObject::Create("UiCamera", scene);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    cameraObject.AddComponent<Ui::UiCamera>().SetCamera(&camera);
+
+    auto canvasObject = Engine::GameObject::CreateDetachedWith<Engine::RectTransform>("HUD");
+    canvasObject->MoveToScene(scene);
+    canvasObject->AddComponent<Engine::Canvas>();
+    auto& canvas = canvasObject->GetTransform();
+
+    auto& bar = MakeRect("WavesProgressBar", canvas, {0.0f, 860.0f}, {600.0f, 40.0f});
+    auto& fill = MakeRect("Fill", bar, {0.0f, 0.0f}, {600.0f, 16.0f}).GetGameObject().AddComponent<Engine::Image>();
+    auto& markers = MakeRect("Markers", bar, {0.0f, 0.0f}, {600.0f, 40.0f});
+    bar.GetGameObject().AddComponent<Core::WavesProgressBar::WavesProgressBar>().Setup(&markers, WaveMarkerTemplate(),
+                                                                                       &fill);
+
+    // The fight's screen widgets live under this root, shown only while the fight runs.
+    auto& actionViews = MakeRect("ActionStageViews", canvas, {0.0f, 0.0f}, {720.0f, 1280.0f});
+    auto& actionRoot = MakeRect("Root", actionViews, {0.0f, 0.0f}, {720.0f, 1280.0f});
+    actionViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Action,
+                                                                            &actionRoot.GetGameObject());
+    auto& restart = MakeRect("RestartLevelButton", canvas, {280.0f, 580.0f}, {96.0f, 96.0f}).GetGameObject();
+    restart.AddComponent<Engine::Image>();
+    restart.AddComponent<Engine::Button>();
+    restart.AddComponent<Core::RestartLevelButton>();
+}
+} // namespace
+
+void RegisterGameplayScenes(Engine::SceneRegistry& scenes)
+{
+    scenes.Register(SceneNames::Gameplay, &BuildGameplay);
+    scenes.Register(SceneNames::GameplayUI, &BuildGameplayUi);
+}
+} // namespace Content

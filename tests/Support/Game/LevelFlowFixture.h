@@ -1,0 +1,137 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Boot/ProjectContext.h"
+#include "Core/GameLoop/GameplayStatePublisher.h"
+#include "Core/LevelStarter/GameplayLevelStarter.h"
+#include "Core/LevelStarter/LevelStartersInstaller.h"
+#include "Core/States/GameplayContextInstallState.h"
+#include "Hollin/SceneLoading/LoadingScreen.h"
+#include "Hollin/StateMachine/SubStateMachine.h"
+#include "Progress/ILevelsProgress.h"
+#include "Progress/ITalentsProgress.h"
+#include "Support/Game/FakeLevelsProgress.h"
+#include "Support/Game/FakeTalentsProgress.h"
+#include "Support/Game/RecordingLevelListeners.h"
+#include "Support/Game/TestLevels.h"
+#include "Support/RuntimeFixture.h"
+#include "engine/Core/Scene.h"
+#include "engine/DI/Container.h"
+#include "engine/DI/TypeNames.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Scenes/SceneRegistry.h"
+#include "scenes/GameplayScenes.h"
+#include "scenes/LoadingScreenScenes.h"
+
+namespace Testing
+{
+// The project container as the boot leaves it for a level (state machine, scene loading, spawner, level starter)
+// over in-memory level progress and fixed talents, with the gameplay and loading-screen scenes registered. Every
+// state the machine enters is journaled by its class name, and a recording level listener is bound into each
+// level's "Gameplay" container the way the tutorials bind theirs.
+class LevelFlowFixture : public RuntimeFixture
+{
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        Progress->Levels = {MakeTestLevel(1, 2, 10), MakeTestLevel(2, 3, 20)};
+        Engine::DI::Container::ResetProject();
+        auto& scenes = Engine::SceneRegistry::Global();
+        Content::RegisterLoadingScreenScenes(scenes);
+        Content::RegisterGameplayScenes(scenes);
+        Engine::DI::Container::SetProjectSetup(
+            [this](Engine::DI::Container& container)
+            {
+                Boot::ProjectContext::Install(container);
+                container.Bind<Progress::ILevelsProgress>().FromInstance(LevelsProgress());
+                container.Bind<Progress::ITalentsProgress>().FromInstance(Talents);
+                Core::LevelStarter::LevelStartersInstaller().InstallBindings(container);
+            });
+        auto& project = Engine::DI::Container::Project();
+        Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(
+            project.Resolve<Hollin::StateMachine::IStateMachine>());
+        Starter = project.Resolve<Core::LevelStarter::GameplayLevelStarter>();
+        Loading = project.Resolve<Hollin::SceneLoading::LoadingScreen>();
+        Machine->Entering().Add(
+            [this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
+            {
+                Journal.push_back(Engine::DI::TypeNames::Unqualified(Engine::DI::RuntimeTypeName(*state)));
+                if (auto install = std::dynamic_pointer_cast<Core::States::GameplayContextInstallState>(state))
+                {
+                    install->PreInstall.Add(
+                        [this](Engine::DI::Container& container)
+                        {
+                            auto listener = std::make_shared<RecordingLevelListener>("probe", 0, Listened);
+                            container.Bind<RecordingLevelListener>()
+                                .As<Core::GameLoop::ILevelStartListener, Core::GameLoop::IStageStartListener,
+                                    Core::GameLoop::ILevelEndListener>()
+                                .FromInstance(listener);
+                        });
+                }
+            });
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+        {
+            for (const auto& entry : Log->Entries())
+            {
+                std::cerr << "log: " << entry.Message << "\n";
+            }
+            for (const auto& line : Journal)
+            {
+                std::cerr << "state: " << line << "\n";
+            }
+        }
+        Starter.reset();
+        Loading.reset();
+        Machine.reset();
+        Engine::DI::Container::ResetProject();
+        Engine::DI::Container::SetProjectSetup({});
+        RuntimeFixture::TearDown();
+    }
+
+    // The level progress the project container binds; tests may replace it before SetUp runs.
+    virtual std::shared_ptr<Progress::ILevelsProgress> LevelsProgress() { return Progress; }
+
+    [[nodiscard]] static Engine::Scene* LoadedScene(const std::string& name)
+    {
+        return Engine::SceneManager::Current().FindScene(name);
+    }
+    [[nodiscard]] static std::shared_ptr<Engine::DI::Container> SceneContainer(const std::string& name)
+    {
+        auto* scene = LoadedScene(name);
+        return scene != nullptr ? scene->GetAttachment<Engine::DI::Container>() : nullptr;
+    }
+    [[nodiscard]] static std::shared_ptr<Core::GameLoop::GameplayStatePublisher> Publisher()
+    {
+        auto container = SceneContainer("Gameplay");
+        return container ? container->TryResolve<Core::GameLoop::GameplayStatePublisher>() : nullptr;
+    }
+    // Steps until the running level has published its first Prepare.
+    bool StepUntilLevelRuns(int maxFrames = 600)
+    {
+        return StepUntil(
+            []
+            {
+                auto publisher = Publisher();
+                return publisher && publisher->StageNumber() >= 1;
+            },
+            maxFrames);
+    }
+
+    std::shared_ptr<FakeLevelsProgress> Progress = std::make_shared<FakeLevelsProgress>();
+    std::shared_ptr<FakeTalentsProgress> Talents = std::make_shared<FakeTalentsProgress>();
+    std::shared_ptr<Hollin::StateMachine::SubStateMachine> Machine;
+    std::shared_ptr<Core::LevelStarter::GameplayLevelStarter> Starter;
+    std::shared_ptr<Hollin::SceneLoading::LoadingScreen> Loading;
+    std::vector<std::string> Journal;
+    std::shared_ptr<ListenerLog> Listened = std::make_shared<ListenerLog>();
+};
+} // namespace Testing
