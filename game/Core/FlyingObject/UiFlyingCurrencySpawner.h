@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/ActionStage/IMoneyFlight.h"
 #include "Core/Camera/IMainCamera.h"
 #include "Core/FlyingObject/FlyingCurrency.h"
 #include "Hollin/Economy/IEconomyProduct.h"
@@ -19,7 +20,7 @@ namespace Core::FlyingObject
 {
 // Flies a burst of icons from a world point to a fixed target of the screen (a currency counter); its own screen
 // rectangle is where the icons appear and their parent.
-class UiFlyingCurrencySpawner : public Engine::DI::Injectable<UiFlyingCurrencySpawner>
+class UiFlyingCurrencySpawner : public Engine::DI::Injectable<UiFlyingCurrencySpawner>, public ActionStage::IMoneyFlight
 {
 public:
     struct Settings
@@ -42,7 +43,8 @@ public:
     void Setup(Settings settings);
 
     // Completes when every icon of the burst has arrived (or was destroyed on the way).
-    Engine::Task<> Show(Engine::Vector3 worldPosition, std::shared_ptr<const Hollin::Economy::IEconomyProduct> product);
+    Engine::Task<> Show(Engine::Vector3 worldPosition,
+                        std::shared_ptr<const Hollin::Economy::IEconomyProduct> product) override;
     Engine::Task<> Show(Engine::Vector3 worldPosition, Engine::Vector3 targetPosition, std::string rewardId,
                         int amount);
 

@@ -14,6 +14,10 @@ void GeneralComponentsInstaller::InstallBindings(Engine::DI::Container& containe
         throw Engine::DI::ResolveError("GeneralComponentsInstaller has no GearSpawner set");
     }
     container.Bind<GameGrid::GearSpawner>().FromInstance(*gearSpawner);
+    if (auto* fightView = _fightView.Get())
+    {
+        container.Bind<ActionStage::FightView>().FromInstance(*fightView);
+    }
     container.Bind<GameGrid::GearAligner>();
 }
 } // namespace Core::General
