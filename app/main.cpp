@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Boot/GameStart.h"
+#include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
 #include "engine/Sdl/SdlApp.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", dataDir, "Folder of the saves and preferences (default $XDG_DATA_HOME/cogfort)");
     CLI11_PARSE(app, argc, argv);
     Engine::DataFolder::SetRoot(dataDir);
+    Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
 
     Engine::RuntimeOptions options;
     // Headless and screenshot runs step a virtual clock so they give the same frames every time.

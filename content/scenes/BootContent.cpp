@@ -3,6 +3,7 @@
 #include "Boot/EventSystemInstallState.h"
 #include "Boot/GameBoot.h"
 #include "Hollin/SceneLoading/SceneNames.h"
+#include "Meta/MetaDataAssets.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
@@ -32,5 +33,6 @@ void RegisterBootContent()
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });
     RegisterTextResources(Engine::AssetCatalog::Global());
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
+    Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }
 } // namespace Content

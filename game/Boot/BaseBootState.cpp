@@ -5,9 +5,12 @@
 #include "Boot/EventSystemInstallState.h"
 #include "DebugObject/DebugObjectsSpawner.h"
 #include "Hollin/AudioService/AudioServiceInstaller.h"
+#include "Hollin/Economy/EconomyInstaller.h"
 #include "Hollin/Services/GlobalTimeServiceInstaller.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
+#include "Meta/MetaInstallState.h"
+#include "Progress/ProgressInstallState.h"
 #include "engine/Async/WhenAll.h"
 #include "engine/DI/Container.h"
 
@@ -33,9 +36,12 @@ Engine::Task<> BaseBootState::InstallBaseComponents()
 {
     co_await _stateMachine.Enter<AssetLoadingInstallState>();
     DebugObject::DebugObjectsSpawner().InstallBindings(_container);
-    // The balance tables install here, once they exist.
+    // Named first: a braced temporary inside the awaited expression is destroyed twice by g++ 12.
+    Meta::MetaInstallPayload tables{_container.shared_from_this()};
+    Engine::Task<> installTables = _stateMachine.Enter<Meta::MetaInstallState>(std::move(tables));
+    co_await installTables;
     co_await _stateMachine.Enter<ConfigsInstallState>(_container.shared_from_this());
-    // The saved progress installs here, once it exists.
+    co_await _stateMachine.Enter<Progress::ProgressInstallState>(_container.shared_from_this());
     co_await InstallEconomy();
     // The popup registry installs here, once it exists.
     co_await InstallMonoServices();
@@ -44,7 +50,7 @@ Engine::Task<> BaseBootState::InstallBaseComponents()
 Engine::Task<> BaseBootState::InstallEconomy()
 {
     OnBeforeEconomyInstall();
-    // The economy installs here, once it exists.
+    Hollin::Economy::EconomyInstaller().InstallBindings(_container);
     OnAfterEconomyInstall();
     return Engine::CompletedTask();
 }

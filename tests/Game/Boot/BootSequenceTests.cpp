@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
 #include "Support/RuntimeFixture.h"
+#include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Container.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
 #include "scenes/BootContent.h"
 
 namespace
@@ -34,6 +38,12 @@ protected:
         Engine::DI::Container::ResetProject();
         Boot::GameBoot::ResetInitialized();
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
+        // The boot reads and creates save folders: keep them out of the player's data folder.
+        dataRoot = std::filesystem::temp_directory_path() /
+                   ("cogfort-boot-sequence-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(dataRoot);
+        Engine::DataFolder::SetRoot(dataRoot);
+        Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
         Boot::GameStart::Start(false);
         // The first frame loads "Bootstrap", whose GameBoot makes the project container: follow it from there.
@@ -45,11 +55,15 @@ protected:
     void TearDown() override
     {
         machine.reset();
+        Engine::SaveWriter::Shared().Flush();
         Engine::DI::Container::ResetProject();
         RuntimeFixture::TearDown();
+        Engine::DataFolder::SetRoot({});
+        std::filesystem::remove_all(dataRoot);
     }
 
     std::shared_ptr<SubStateMachine> machine;
+    std::filesystem::path dataRoot;
 };
 
 TEST_F(BootSequenceTests, RunsTheInstallsInOrderAndEndsInTheMenu)
@@ -84,11 +98,13 @@ TEST_F(BootSequenceTests, RunsTheInstallsInOrderAndEndsInTheMenu)
     ASSERT_TRUE(StepUntil([&] { return !journal.empty() && journal.back() == "< MainMenuRootState"; }, 300));
     const std::vector<std::string> expected{
         "< BootSceneLoadingState",    "> AdsInstallState",          "< AdsInstallState",
-        "> AssetLoadingInstallState", "< AssetLoadingInstallState", "> ConfigsInstallState",
-        "< ConfigsInstallState",      "> EventSystemInstallState",  "< EventSystemInstallState",
-        "> AnalyticsInstallState",    "< AnalyticsInstallState",    "< BootstrapState",
-        "> FirstSceneSelectionState", "> MainMenuRootState",        "> MenuScenesLoadingState",
-        "< FirstSceneSelectionState", "< MenuScenesLoadingState",   "< MainMenuRootState"};
+        "> AssetLoadingInstallState", "< AssetLoadingInstallState", "> MetaInstallState",
+        "< MetaInstallState",         "> ConfigsInstallState",      "< ConfigsInstallState",
+        "> ProgressInstallState",     "< ProgressInstallState",     "> EventSystemInstallState",
+        "< EventSystemInstallState",  "> AnalyticsInstallState",    "< AnalyticsInstallState",
+        "< BootstrapState",           "> FirstSceneSelectionState", "> MainMenuRootState",
+        "> MenuScenesLoadingState",   "< FirstSceneSelectionState", "< MenuScenesLoadingState",
+        "< MainMenuRootState"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(marks, (std::vector<float>{0.1f, 0.15f, 0.3f, 0.4f, 0.5f}));
     EXPECT_EQ(lateMarks, (std::vector<float>{0.3f, 0.4f, 0.5f})) << "a late subscriber gets no past marks";

@@ -1,0 +1,65 @@
+#include "Progress/ProgressInstallState.h"
+
+#include <vector>
+
+#include "Meta/ILevelsMeta.h"
+#include "Progress/LevelsProgress.h"
+#include "Progress/SavedCurrency.h"
+#include "Progress/SavedTalent.h"
+#include "Progress/SavedTutorial.h"
+#include "Progress/SavedUnit.h"
+#include "Progress/SavedUserSettings.h"
+#include "Progress/TalentsProgress.h"
+#include "Progress/TutorialsProgress.h"
+#include "Progress/UnitsProgress.h"
+#include "Progress/UserSettings.h"
+#include "Progress/Wallet.h"
+#include "engine/Async/WhenAll.h"
+
+namespace Progress
+{
+Engine::Task<> ProgressInstallState::EnterAsync(std::shared_ptr<Engine::DI::Container> container)
+{
+    // A failure fails the enter once every other install has ended; those stay bound.
+    std::vector<Engine::Task<>> installs;
+    installs.push_back(BindSimpleProgress<Wallet, SavedCurrency>(container, DataConstants::Wallet));
+    installs.push_back(BindUserSettings(container));
+    installs.push_back(BindLevelsProgress(container));
+    installs.push_back(BindSimpleProgress<TutorialsProgress, SavedTutorial>(container, DataConstants::Tutorials));
+    installs.push_back(BindSimpleProgress<UnitsProgress, SavedUnit>(container, DataConstants::Units));
+    installs.push_back(BindSimpleProgress<TalentsProgress, SavedTalent>(container, DataConstants::Talents));
+    co_await Engine::WhenAll(std::move(installs));
+}
+
+Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI::Container> container)
+{
+    auto storage = CreateStorage<SavedUserSettings>(DataConstants::UserSettings);
+    Engine::Task<> load = storage->LoadAsync();
+    co_await load;
+    std::shared_ptr<ISingleStore<SavedUserSettings>> store =
+        std::make_shared<SingleStoreAdapter<SavedUserSettings>>(storage);
+    container->BindInterfacesTo<UserSettings>().WithArguments(store);
+}
+
+Engine::Task<> ProgressInstallState::BindLevelsProgress(std::shared_ptr<Engine::DI::Container> container)
+{
+    auto completed = CreateRepository<CompletedLevel>(DataConstants::CompletedLevels);
+    auto stats = CreateRepository<LevelStats>(DataConstants::LevelStats);
+    auto selection = CreateStorage<UserLevelSelection>(DataConstants::LevelSelection);
+    std::vector<Engine::Task<>> loads;
+    loads.push_back(completed->LoadAsync());
+    loads.push_back(stats->LoadAsync());
+    loads.push_back(selection->LoadAsync());
+    co_await Engine::WhenAll(std::move(loads));
+
+    std::shared_ptr<IListStore<CompletedLevel>> completedStore =
+        std::make_shared<ListStoreAdapter<CompletedLevel>>(completed);
+    std::shared_ptr<IListStore<LevelStats>> statsStore = std::make_shared<ListStoreAdapter<LevelStats>>(stats);
+    std::shared_ptr<ISingleStore<UserLevelSelection>> selectionStore =
+        std::make_shared<SingleStoreAdapter<UserLevelSelection>>(selection);
+    auto levels = std::make_shared<LevelsProgress>(container->Resolve<Meta::ILevelsMeta>(), completedStore, statsStore,
+                                                   selectionStore);
+    container->Bind<ILevelsProgress>().FromInstance(levels);
+    container->Bind<IResetable>().FromInstance(levels);
+}
+} // namespace Progress
