@@ -10,7 +10,10 @@
 #include "Boot/GameStart.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Hollin/AudioService/IAudioSettings.h"
+#include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/EconomyService.h"
+#include "Hollin/Economy/ResourceAddMode.h"
+#include "Hollin/Vibrations/IVibrationSettings.h"
 #include "Meta/ICurrencyConfig.h"
 #include "Meta/ILevelsMeta.h"
 #include "Meta/TalentsMeta.h"
@@ -20,6 +23,7 @@
 #include "Progress/ITalentsProgress.h"
 #include "Progress/IUnitsProgress.h"
 #include "Progress/IWallet.h"
+#include "Progress/UserSettings.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Container.h"
@@ -136,7 +140,7 @@ TEST_F(BootProgressTests, AFirstStartBindsTheTablesAndANewPlayersProgress)
     EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
 }
 
-TEST_F(BootProgressTests, ALevelAttemptIsSavedAndReadBackByTheNextStart)
+TEST_F(BootProgressTests, LevelAttemptsAndCollectedCurrencyAreSavedAndReadBackByTheNextStart)
 {
     Boot();
     {
@@ -146,7 +150,18 @@ TEST_F(BootProgressTests, ALevelAttemptIsSavedAndReadBackByTheNextStart)
         levels->RegisterLevelAttempt(*levelsMeta->Levels().at(0));
         levels->CompleteLevel(*levelsMeta->Levels().at(0));
     }
+    const std::string currencyId = Project().Resolve<Meta::ICurrencyConfig>()->Configs().at(0).Id();
+    int collectedAmount = 0;
+    {
+        auto economy = Project().Resolve<Hollin::Economy::EconomyService>();
+        auto collect = economy->Collect({std::make_shared<Hollin::Economy::EconomyCurrency>(currencyId, 5)}, "win",
+                                        nullptr, false, Hollin::Economy::ResourceAddMode::Default);
+        ASSERT_TRUE(collect.IsCompleted());
+        ASSERT_TRUE(collect.Result()->Success());
+        collectedAmount = Project().Resolve<Progress::IWallet>()->GetCurrency(currencyId)->Amount();
+    }
     Engine::SaveWriter::Shared().Flush();
+    EXPECT_TRUE(fs::exists(root / "JsonSaves" / "status" / "Wallet.json"));
     const fs::path statsFile = root / "JsonSaves" / "status" / "LevelStats.json";
     const fs::path completedFile = root / "JsonSaves" / "progress" / "CompletedLevels.json";
     ASSERT_TRUE(fs::exists(statsFile));
@@ -159,6 +174,26 @@ TEST_F(BootProgressTests, ALevelAttemptIsSavedAndReadBackByTheNextStart)
     auto levels = Project().Resolve<Progress::ILevelsProgress>();
     EXPECT_EQ(levels->GetLevelStats(*levelsMeta->Levels().at(0)).Attempts(), 2);
     EXPECT_TRUE(levels->IsCompleted(*levelsMeta->Levels().at(0)));
+    EXPECT_EQ(Project().Resolve<Progress::IWallet>()->GetCurrency(currencyId)->Amount(), collectedAmount);
+    EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
+}
+
+TEST_F(BootProgressTests, TheSavedUserSettingsAreTheAudioAndVibrationSettings)
+{
+    const fs::path settingsFile = root / "JsonSaves" / "status" / "User Settings.json";
+    fs::create_directories(settingsFile.parent_path());
+    std::ofstream(settingsFile)
+        << R"({"Data": {"vibrations_enabled": false, "music_muted": true, "sound_muted": true}})";
+
+    Boot();
+    auto audio = Project().Resolve<Hollin::AudioService::IAudioSettings>();
+    auto vibrations = Project().Resolve<Hollin::Vibrations::IVibrationSettings>();
+    EXPECT_NE(dynamic_cast<Progress::UserSettings*>(audio.get()), nullptr) << "not the empty settings";
+    EXPECT_EQ(dynamic_cast<Progress::UserSettings*>(vibrations.get()),
+              dynamic_cast<Progress::UserSettings*>(audio.get()));
+    EXPECT_TRUE(audio->SoundMuted());
+    EXPECT_TRUE(audio->MusicMuted());
+    EXPECT_FALSE(vibrations->VibrationEnabled());
     EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
 }
 } // namespace
