@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/TempFolder.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/CaptureLogSink.h"
 #include "engine/Log/Log.h"
+#include "engine/Prefs/PlayerPrefs.h"
+#include "engine/Storage/DataFolder.h"
 
 namespace Testing
 {
-// A headless runtime on a virtual clock with a seeded random source and a log capture.
+// A headless runtime on a virtual clock with a seeded random source, a log capture and a temporary data folder.
 class RuntimeFixture : public ::testing::Test
 {
 protected:
@@ -20,6 +23,10 @@ protected:
         Engine::Log::SetConsoleEnabled(false);
         Log = std::make_shared<Engine::CaptureLogSink>();
         Engine::Log::AddSink(Log);
+        // Saves and preferences go to a fresh folder, never the player's.
+        Data = std::make_unique<TempFolder>();
+        Engine::DataFolder::SetRoot(Data->Path());
+        Engine::PlayerPrefs::ResetShared();
         Runtime = std::make_unique<Engine::Runtime>();
         Scene = &Runtime->CreateScene("Test");
         Runtime->SetActiveScene(Scene);
@@ -27,7 +34,11 @@ protected:
 
     void TearDown() override
     {
+        // The runtime finishes the saves queued through it before it goes.
         Runtime.reset();
+        Engine::PlayerPrefs::ResetShared();
+        Engine::DataFolder::SetRoot({});
+        Data.reset();
         Engine::Log::Reset();
         Engine::Log::SetConsoleEnabled(true);
     }
@@ -38,6 +49,7 @@ protected:
         return Runtime->StepUntil(condition, maxFrames, dt);
     }
 
+    std::unique_ptr<TempFolder> Data;
     std::shared_ptr<Engine::CaptureLogSink> Log;
     std::unique_ptr<Engine::Runtime> Runtime;
     Engine::Scene* Scene = nullptr;
