@@ -223,6 +223,11 @@ Engine::Routine CoroutinePresets::WaitForSeconds(float seconds, Predicate isPaus
 
 Engine::Routine CoroutinePresets::Timer(float seconds, Callback onCompleted)
 {
+    return CountDown(seconds, std::move(onCompleted), {});
+}
+
+Engine::Routine CoroutinePresets::CountDown(float seconds, Callback onCompleted, std::function<void(int64_t)> onTick)
+{
     int64_t remaining = TimeSpanParts::FromSeconds(seconds).TotalMilliseconds;
     bool first = true;
     while (true)
@@ -239,6 +244,10 @@ Engine::Routine CoroutinePresets::Timer(float seconds, Callback onCompleted)
                 onCompleted();
             }
             co_return;
+        }
+        if (onTick)
+        {
+            onTick(remaining);
         }
         co_yield Engine::Wait::Seconds{1.0f};
     }

@@ -70,33 +70,21 @@ public:
     // Lowers the remaining time by one second per scaled one-second wait (not at the first step) and completes
     // at the first step that finds nothing left: a 3.5 s timer completes 4 s after its start.
     static Engine::Routine Timer(float seconds, Callback onCompleted);
+    // The one-second countdown behind the timers; onTick (optional) gets the remaining milliseconds at each step
+    // that goes on.
+    static Engine::Routine CountDown(float seconds, Callback onCompleted, std::function<void(int64_t)> onTick);
 
     // Timer that writes the remaining time into the label at every step.
     template <class TLabel>
     static Engine::Routine TextTimer(Engine::Ref<TLabel> label, float seconds, TimerFormat format, Callback onCompleted)
     {
         std::string pattern(TimerFormatExtensions::GetStringFormat(format));
-        int64_t remaining = TimeSpanParts::FromSeconds(seconds).TotalMilliseconds;
-        bool first = true;
-        while (true)
+        auto writeRemaining = [label, pattern](int64_t remaining)
         {
-            if (!first)
-            {
-                remaining -= 1000;
-            }
-            first = false;
-            if (remaining <= 0)
-            {
-                if (onCompleted)
-                {
-                    onCompleted();
-                }
-                co_return;
-            }
             TimeSpanParts parts = TimeSpanParts::FromMilliseconds(remaining);
             label->SetText(CompositeFormatter::Format(pattern, {parts.Hours, parts.Minutes, parts.Seconds}));
-            co_yield Engine::Wait::Seconds{1.0f};
-        }
+        };
+        return CountDown(seconds, std::move(onCompleted), writeRemaining);
     }
 
     // The timer of the game's own text labels; the same routine as TextTimer.
