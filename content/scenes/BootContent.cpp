@@ -11,6 +11,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
 #include "scenes/AudioServiceTemplate.h"
+#include "scenes/DebugObjectsTemplates.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
@@ -33,6 +34,7 @@ void RegisterBootContent()
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });
     RegisterTextResources(Engine::AssetCatalog::Global());
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
+    RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }
 } // namespace Content

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine
+{
+class AssetCatalog;
+}
+
+namespace Content
+{
+// The "FPS Counter" template: the frame counter and its badge in the top left corner.
+void RegisterDebugObjectsTemplates(Engine::AssetCatalog& catalog);
+} // namespace Content

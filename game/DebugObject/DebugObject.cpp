@@ -1,0 +1,11 @@
+#include "DebugObject/DebugObject.h"
+
+#include "engine/Core/GameObject.h"
+
+namespace DebugObject
+{
+void DebugObject::Awake()
+{
+    Engine::Object::Destroy(GetGameObject());
+}
+} // namespace DebugObject
