@@ -15,6 +15,7 @@
 #include "scenes/GameplayScenes.h"
 #include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
+#include "scenes/PopupManagerTemplate.h"
 #include "scenes/TextResources.h"
 
 namespace Content
@@ -32,6 +33,7 @@ void RegisterBootContent()
 
     Engine::Resources::RegisterTemplate(Boot::EventSystemInstallState::kTemplatePath,
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });
+    RegisterPopupManagerTemplate();
     RegisterTextResources(Engine::AssetCatalog::Global());
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());

@@ -9,7 +9,7 @@
 #include "Core/WavesProgressBar/WaveProgressPoint.h"
 #include "Core/WavesProgressBar/WavesProgressBar.h"
 #include "Hollin/SceneLoading/SceneNames.h"
-#include "Ui/UiCamera.h"
+#include "Hollin/Ui/Camera/UiCamera.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -78,7 +78,7 @@ void BuildGameplayUi(Engine::Scene& scene)
 
     auto& cameraObject = Engine::GameObject::Create("UiCamera", scene);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    cameraObject.AddComponent<Ui::UiCamera>().SetCamera(&camera);
+    cameraObject.AddComponent<Hollin::Ui::UiCamera>().SetCamera(&camera);
 
     auto canvasObject = Engine::GameObject::CreateDetachedWith<Engine::RectTransform>("HUD");
     canvasObject->MoveToScene(scene);

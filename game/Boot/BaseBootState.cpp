@@ -7,6 +7,7 @@
 #include "Hollin/AudioService/AudioServiceInstaller.h"
 #include "Hollin/Economy/EconomyInstaller.h"
 #include "Hollin/Services/GlobalTimeServiceInstaller.h"
+#include "Hollin/Ui/PopupManager/Registry/PopupManagerRegistryInstaller.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
 #include "Meta/MetaInstallState.h"
@@ -43,7 +44,7 @@ Engine::Task<> BaseBootState::InstallBaseComponents()
     co_await _stateMachine.Enter<ConfigsInstallState>(_container.shared_from_this());
     co_await _stateMachine.Enter<Progress::ProgressInstallState>(_container.shared_from_this());
     co_await InstallEconomy();
-    // The popup registry installs here, once it exists.
+    Hollin::Ui::PopupManagerRegistryInstaller().InstallBindings(_container);
     co_await InstallMonoServices();
 }
 

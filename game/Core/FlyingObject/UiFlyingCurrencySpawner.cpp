@@ -21,7 +21,7 @@ void UiFlyingCurrencySpawner::Setup(Settings settings)
 
 void UiFlyingCurrencySpawner::Awake()
 {
-    _uiCamera = Engine::Runtime::Instance().FindFirstObjectOfType<Ui::UiCamera>();
+    _uiCamera = Engine::Runtime::Instance().FindFirstObjectOfType<Hollin::Ui::UiCamera>();
 }
 
 int UiFlyingCurrencySpawner::IconCount(int amount) const

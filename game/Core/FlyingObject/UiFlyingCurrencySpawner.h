@@ -8,7 +8,7 @@
 #include "Core/FlyingObject/FlyingCurrency.h"
 #include "Hollin/Economy/IEconomyProduct.h"
 #include "Hollin/Services/IObjectSpawner.h"
-#include "Ui/UiCamera.h"
+#include "Hollin/Ui/Camera/UiCamera.h"
 #include "engine/Async/Task.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
@@ -59,7 +59,7 @@ private:
 
     Settings _settings;
     Engine::Ref<Engine::Transform> _target;
-    Engine::Ref<Ui::UiCamera> _uiCamera;
+    Engine::Ref<Hollin::Ui::UiCamera> _uiCamera;
     std::shared_ptr<Camera::IMainCamera> _worldCam;
     std::shared_ptr<Hollin::Services::IObjectSpawner> _spawner;
 };

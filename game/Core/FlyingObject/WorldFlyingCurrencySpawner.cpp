@@ -21,7 +21,7 @@ void WorldFlyingCurrencySpawner::Setup(Settings settings)
 
 void WorldFlyingCurrencySpawner::Awake()
 {
-    _uiCamera = Engine::Runtime::Instance().FindFirstObjectOfType<Ui::UiCamera>();
+    _uiCamera = Engine::Runtime::Instance().FindFirstObjectOfType<Hollin::Ui::UiCamera>();
 }
 
 int WorldFlyingCurrencySpawner::IconCount(int amount) const

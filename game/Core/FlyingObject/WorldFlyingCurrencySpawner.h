@@ -6,7 +6,7 @@
 #include "Core/Camera/IMainCamera.h"
 #include "Core/FlyingObject/FlyingCurrency.h"
 #include "Hollin/Services/IObjectSpawner.h"
-#include "Ui/UiCamera.h"
+#include "Hollin/Ui/Camera/UiCamera.h"
 #include "engine/Async/Task.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
@@ -58,7 +58,7 @@ private:
 
     Settings _settings;
     Engine::Ref<Engine::RectTransform> _root;
-    Engine::Ref<Ui::UiCamera> _uiCamera;
+    Engine::Ref<Hollin::Ui::UiCamera> _uiCamera;
     std::shared_ptr<Camera::IMainCamera> _worldCam;
     std::shared_ptr<Hollin::Services::IObjectSpawner> _spawner;
 };
