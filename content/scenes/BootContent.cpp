@@ -17,6 +17,7 @@
 #include "scenes/LoadingScreenScenes.h"
 #include "scenes/PopupManagerTemplate.h"
 #include "scenes/TextResources.h"
+#include "scenes/UiViewConfigs.h"
 
 namespace Content
 {
@@ -28,6 +29,7 @@ void RegisterBootContent()
     RegisterLoadingScreenScenes(scenes);
     RegisterGameplayScenes(scenes);
     RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
+    RegisterUiViewConfigs(Engine::AssetCatalog::Global());
     scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu,
                     [](Engine::Scene& scene) { Engine::GameObject::Create("Main Menu", scene); });
 

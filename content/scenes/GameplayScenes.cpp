@@ -20,6 +20,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "scenes/UiHudWidgets.h"
 
 namespace Content
 {
@@ -100,6 +101,7 @@ void BuildGameplayUi(Engine::Scene& scene)
     restart.AddComponent<Engine::Image>();
     restart.AddComponent<Engine::Button>();
     restart.AddComponent<Core::RestartLevelButton>();
+    AddGameplayHudWidgets(canvas);
 }
 } // namespace
 

@@ -1,0 +1,77 @@
+#include "scenes/UiHudWidgets.h"
+
+#include <map>
+#include <string>
+
+#include "Hollin/Economy/CurrencyId.h"
+#include "Ui/CurrencyView/CurrencyView.h"
+#include "Ui/CurrencyView/LocalCurrencyView.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
+#include "scenes/UiViewConfigs.h"
+
+namespace Content
+{
+namespace
+{
+using Hollin::Economy::CurrencyId;
+
+Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
+                                Engine::Vector2 size)
+{
+    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// Icon on the left, amount to its right; the counter component goes on the root.
+template <class TView> TView& BuildCounter(Engine::GameObject& root, std::string_view currencyId)
+{
+    auto& icon = MakeRect("Icon", root.GetTransform(), {-60.0f, 0.0f}, {48.0f, 48.0f}).GetGameObject();
+    auto& image = icon.AddComponent<Engine::Image>();
+    image.SetSprite(CurrencyIcon(currencyId));
+    auto& label = MakeRect("Label", root.GetTransform(), {30.0f, 0.0f}, {120.0f, 48.0f})
+                      .GetGameObject()
+                      .AddComponent<Engine::Text>();
+    auto& view = root.AddComponent<TView>();
+    view.Setup(std::string(currencyId), &label, &image);
+    return view;
+}
+} // namespace
+
+void AddGameplayHudWidgets(Engine::Transform& canvas)
+{
+    float x = -240.0f;
+    for (auto id : {CurrencyId::Money, CurrencyId::Wood, CurrencyId::Metal})
+    {
+        auto& counter = MakeRect(std::string(id) + "Counter", canvas, {x, 580.0f}, {180.0f, 56.0f});
+        BuildCounter<Ui::CurrencyView::LocalCurrencyView>(counter.GetGameObject(), id);
+        x += 180.0f;
+    }
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::string_view currencyId)
+{
+    static std::map<std::string, std::shared_ptr<const Engine::ObjectTemplate>, std::less<>> templates;
+    auto found = templates.find(currencyId);
+    if (found != templates.end())
+    {
+        return found->second;
+    }
+    const std::string id(currencyId);
+    auto made = std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+        id + "Counter",
+        [id](Engine::GameObject& root)
+        {
+            dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({180.0f, 56.0f});
+            BuildCounter<Ui::CurrencyView::CurrencyView>(root, id);
+        }));
+    templates.emplace(id, made);
+    return made;
+}
+} // namespace Content
