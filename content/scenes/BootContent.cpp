@@ -4,6 +4,7 @@
 #include "Boot/GameBoot.h"
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Meta/MetaDataAssets.h"
+#include "art/CursorSprites.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
@@ -39,6 +40,7 @@ void RegisterBootContent()
     RegisterTextResources(Engine::AssetCatalog::Global());
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
+    RegisterCursorSprites();
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }
 } // namespace Content

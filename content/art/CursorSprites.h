@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Content
+{
+// The screen-capture cursor's pictures, registered as built-in resources under "cursors/..." with their painters.
+void RegisterCursorSprites();
+} // namespace Content
