@@ -1,5 +1,7 @@
 #include "fight/FightContent.h"
 
+#include "fight/FightPainters.h"
+
 #include <fmt/format.h>
 
 #include "Core/ActionStage/Characters/Character.h"
@@ -43,27 +45,20 @@ struct UnitLook
     bool IgnoreHitsWhileAttacking = false;
 };
 
-Engine::SpritePtr MakeSprite(const std::string& name, Engine::Color color, Engine::Vector2 size)
+Engine::SpritePtr MakeSprite(const std::string& name, Engine::Color color, Engine::Vector2 size, const char* painter)
 {
+    FightPainters::Register();
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = name;
     sprite->Size = size;
     sprite->BaseColor = color;
+    sprite->Painter = painter;
     return sprite;
 }
 
 TemplatePtr MakeBurst(const std::string& name, Engine::Color color)
 {
-    return std::make_shared<Engine::ObjectTemplate>(name,
-                                                    [color](Engine::GameObject& root)
-                                                    {
-                                                        auto& burst = root.AddComponent<Engine::ParticleBurst>();
-                                                        burst.SetDuration(0.4f);
-                                                        burst.SetCount(12);
-                                                        burst.SetStartColor(color);
-                                                        burst.SetPlayOnAwake(true);
-                                                        burst.SetDestroyOnFinish(true);
-                                                    });
+    return FightContent::MakeBurst(name, color);
 }
 
 TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color color)
@@ -81,7 +76,7 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
             body.AddComponent<Core::Configs::Character2DSkin>();
             body.AddComponentWith<Engine::SpriteRenderer>(
                 [&](Engine::SpriteRenderer& r) {
-                    r.SetSprite(MakeSprite(id, color, {60.0f, 80.0f}));
+                    r.SetSprite(MakeSprite(id, color, {60.0f, 80.0f}, FightPainters::kUnit));
                 });
             auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
             auto& animations = body.AddComponentWith<Character2DAnimations>(
@@ -125,7 +120,7 @@ TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigge
         {
             root.AddComponentWith<Engine::SpriteRenderer>(
                 [&](Engine::SpriteRenderer& r) {
-                    r.SetSprite(MakeSprite(name, Engine::Color(0.9f, 0.8f, 0.3f, 1.0f), {20.0f, 20.0f}));
+                    r.SetSprite(MakeSprite(name, Engine::Color(0.9f, 0.8f, 0.3f, 1.0f), {20.0f, 20.0f}, "Circle"));
                 });
             if (trigger)
             {
@@ -173,6 +168,20 @@ CharacterSkin MakeSkin(const SkinRow& row)
     return skin;
 }
 } // namespace
+
+std::shared_ptr<const Engine::ObjectTemplate> FightContent::MakeBurst(const std::string& name, Engine::Color color)
+{
+    return std::make_shared<Engine::ObjectTemplate>(name,
+                                                    [color](Engine::GameObject& root)
+                                                    {
+                                                        auto& burst = root.AddComponent<Engine::ParticleBurst>();
+                                                        burst.SetDuration(0.4f);
+                                                        burst.SetCount(12);
+                                                        burst.SetStartColor(color);
+                                                        burst.SetPlayOnAwake(true);
+                                                        burst.SetDestroyOnFinish(true);
+                                                    });
+}
 
 Engine::SkeletonDataPtr FightContent::MakeSkeleton(const std::string& name, const std::string& attackName)
 {
@@ -239,7 +248,8 @@ std::shared_ptr<Core::ActionStage::TowerSkinConfig> FightContent::MakeTowerSkinC
     for (int i = 0; i < 4; ++i)
     {
         const float s = shades[i];
-        sprites.push_back(MakeSprite(fmt::format("Tower Stage {}", i), Engine::Color(s, s, s, 1.0f), {160.0f, 240.0f}));
+        sprites.push_back(MakeSprite(fmt::format("Tower Stage {}", i), Engine::Color(s, s, s, 1.0f), {160.0f, 240.0f},
+                                     FightPainters::kTower));
     }
     return std::make_shared<Core::ActionStage::TowerSkinConfig>(std::move(sprites));
 }
@@ -268,7 +278,7 @@ std::vector<Core::ArenaSkin::ArenaSkinData> FightContent::MakeArenaSkins()
                 root.AddComponentWith<Engine::SpriteRenderer>(
                     [&](Engine::SpriteRenderer& r)
                     {
-                        r.SetSprite(MakeSprite("Ground " + id, ground, {2000.0f, 600.0f}));
+                        r.SetSprite(MakeSprite("Ground " + id, ground, {1080.0f, 240.0f}, "Rect"));
                         r.SetSortingOrder(-100);
                     });
             });

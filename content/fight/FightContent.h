@@ -8,6 +8,8 @@
 #include "Core/ArenaSkin/ArenaSkinData.h"
 #include "Core/Configs/CharacterSkinsConfig.h"
 #include "engine/Animation/SkeletonData.h"
+#include "engine/Math/Color.h"
+#include "engine/Scenes/ObjectTemplate.h"
 
 namespace Content
 {
@@ -23,7 +25,10 @@ public:
     [[nodiscard]] static std::shared_ptr<Core::Configs::CharacterSkinsConfig> MakeCharacterSkinsConfig();
     // Intact, two damage stages, destroyed.
     [[nodiscard]] static std::shared_ptr<Core::ActionStage::TowerSkinConfig> MakeTowerSkinConfig();
-    // One decoration per arena skin id.
+    // A short burst of particles in one colour that removes itself when done (hits, heals, tower stages).
+    [[nodiscard]] static std::shared_ptr<const Engine::ObjectTemplate> MakeBurst(const std::string& name,
+                                                                                 Engine::Color color);
+    // One decoration per arena skin id: the ground strip under the fight, 10.8 x 2.4 world units.
     [[nodiscard]] static std::vector<Core::ArenaSkin::ArenaSkinData> MakeArenaSkins();
 };
 } // namespace Content

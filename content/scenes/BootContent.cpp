@@ -11,6 +11,7 @@
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
+#include "fight/FightViewConfigs.h"
 #include "scenes/AudioServiceTemplate.h"
 #include "scenes/DebugObjectsTemplates.h"
 #include "scenes/GameplayScenes.h"
@@ -31,6 +32,7 @@ void RegisterBootContent()
     RegisterGameplayScenes(scenes);
     RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
     RegisterUiViewConfigs(Engine::AssetCatalog::Global());
+    RegisterFightViewConfigs(Engine::AssetCatalog::Global());
     scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu,
                     [](Engine::Scene& scene) { Engine::GameObject::Create("Main Menu", scene); });
 

@@ -10,7 +10,6 @@
 #include "Core/WavesProgressBar/WavesProgressBar.h"
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/Ui/Camera/UiCamera.h"
-#include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
@@ -21,6 +20,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "scenes/UiHudWidgets.h"
+#include "scenes/FightScene.h"
 
 namespace Content
 {
@@ -68,6 +68,7 @@ void BuildGameplay(Engine::Scene& scene)
     auto& general = contextObject.AddComponent<Core::General::GeneralComponentsInstaller>();
     general.SetGearSpawner(&gearSpawner);
     context.AddInstaller(general);
+    BuildFight(scene, context, general);
 }
 
 void BuildGameplayUi(Engine::Scene& scene)
@@ -77,9 +78,8 @@ void BuildGameplayUi(Engine::Scene& scene)
     context.SetRunMode(Engine::DI::ContextRunMode::OnDemand);
     context.SetParentSceneName(SceneNames::Gameplay);
 
-    auto& cameraObject = Engine::GameObject::Create("UiCamera", scene);
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    cameraObject.AddComponent<Hollin::Ui::UiCamera>().SetCamera(&camera);
+    // The screen's canvas is an overlay: it needs no camera, and a second base camera would draw the world again.
+    Engine::GameObject::Create("UiCamera", scene).AddComponent<Hollin::Ui::UiCamera>();
 
     auto canvasObject = Engine::GameObject::CreateDetachedWith<Engine::RectTransform>("HUD");
     canvasObject->MoveToScene(scene);
@@ -102,6 +102,7 @@ void BuildGameplayUi(Engine::Scene& scene)
     restart.AddComponent<Engine::Button>();
     restart.AddComponent<Core::RestartLevelButton>();
     AddGameplayHudWidgets(canvas);
+    BuildFightUi(canvas);
 }
 } // namespace
 

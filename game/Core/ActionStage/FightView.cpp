@@ -104,6 +104,7 @@ void FightView::StartEnemySpawn(const std::shared_ptr<Meta::ILevelWaveSettings>&
     enemy.StartBattle(wave ? wave->EnemyBaseHealth() : 0.0f, 0.0f, Team::Enemies, onDied);
     StopRoutine(_spawnRoutine);
     _spawnRoutine = StartRoutine(SpawnLoop(wave));
+    _hasSpawnRoutine = true;
     // A tower with nothing to lose could never fall, and the wave could never be won.
     if (enemy.IsDead())
     {
@@ -211,12 +212,14 @@ bool FightView::SpawnAlly(const Meta::PlayerUnitMeta& meta)
 
 void FightView::Stop()
 {
-    if (!_spawnRoutine.State().lock())
+    // A routine that has already brought out the whole wave still counts: a won wave clears the field either way.
+    if (!_hasSpawnRoutine)
     {
         return;
     }
     StopRoutine(_spawnRoutine);
     _spawnRoutine.Reset();
+    _hasSpawnRoutine = false;
     ClearAllCharacters();
 }
 

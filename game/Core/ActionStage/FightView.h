@@ -91,6 +91,8 @@ private:
     std::shared_ptr<GamePauser::IGamePauser> _gamePauser;
     Engine::Ref<IMoneyFlight> _moneyCurrencySpawner;
     Engine::RoutineHandle _spawnRoutine;
+    // Set from the start of a spawn routine until Stop forgets it, also once the routine has ended.
+    bool _hasSpawnRoutine = false;
     std::shared_ptr<Meta::ILevelWaveSettings> _currentWave;
     float _enemySpeedMlp = 1.0f;
     float _allySpeedMlp = 1.0f;

@@ -5,18 +5,27 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "Boot/ProjectContext.h"
+#include "Core/Configs/CharacterSkinsConfig.h"
+#include "Core/FlyingObject/GameplayRewardsViewConfig.h"
 #include "Core/GameLoop/GameplayStatePublisher.h"
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Core/LevelStarter/LevelStartersInstaller.h"
 #include "Core/States/GameplayContextInstallState.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
+#include "Hollin/Vibrations/VibrationsInstaller.h"
+#include "Meta/BalanceTables.h"
+#include "Meta/MetaAssetKeys.h"
+#include "Meta/MetaJson.h"
 #include "Progress/ILevelsProgress.h"
 #include "Progress/ITalentsProgress.h"
 #include "Support/Game/FakeLevelsProgress.h"
 #include "Support/Game/FakeTalentsProgress.h"
 #include "Support/Game/RecordingLevelListeners.h"
+#include "Support/Game/SilentAudioService.h"
 #include "Support/Game/TestLevels.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/Scene.h"
@@ -24,13 +33,15 @@
 #include "engine/DI/TypeNames.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
+#include "fight/FightContent.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/LoadingScreenScenes.h"
 
 namespace Testing
 {
-// The project container as the boot leaves it for a level (state machine, scene loading, spawner, level starter)
-// over in-memory level progress and fixed talents, with the gameplay and loading-screen scenes registered. Every
+// The project container as the boot leaves it for a level (state machine, scene loading, spawner, level starter,
+// vibrations, a silent audio service, the built unit and base-stat tables, the unit skins and reward icons) over
+// in-memory level progress and fixed talents, with the gameplay and loading-screen scenes registered. Every
 // state the machine enters is journaled by its class name, and a recording level listener is bound into each
 // level's "Gameplay" container the way the tutorials bind theirs.
 class LevelFlowFixture : public RuntimeFixture
@@ -51,6 +62,16 @@ protected:
                 container.Bind<Progress::ILevelsProgress>().FromInstance(LevelsProgress());
                 container.Bind<Progress::ITalentsProgress>().FromInstance(Talents);
                 Core::LevelStarter::LevelStartersInstaller().InstallBindings(container);
+                Hollin::Vibrations::VibrationsInstaller().InstallBindings(container);
+                container.Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
+                container.Bind<Meta::UnitsMeta>().FromInstance(
+                    ReadTable(Meta::MetaAssetKeys::UnitsMeta, &Meta::MetaJson::ReadUnitsMeta));
+                container.Bind<Meta::BaseStats>().FromInstance(
+                    ReadTable(Meta::MetaAssetKeys::BaseStats, &Meta::MetaJson::ReadBaseStats));
+                container.Bind<Core::Configs::CharacterSkinsConfig>().FromInstance(
+                    Content::FightContent::MakeCharacterSkinsConfig());
+                container.Bind<Core::FlyingObject::GameplayRewardsViewConfig>().FromInstance(
+                    std::make_shared<Core::FlyingObject::GameplayRewardsViewConfig>());
             });
         auto& project = Engine::DI::Container::Project();
         Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(
@@ -97,6 +118,15 @@ protected:
         RuntimeFixture::TearDown();
     }
 
+    // A balance table as the sheet import wrote it into the build's data folder.
+    template <class T>
+    [[nodiscard]] static std::shared_ptr<T> ReadTable(std::string_view key,
+                                                      std::shared_ptr<T> (*read)(const Meta::MetaJson::Json&))
+    {
+        std::ifstream file(Meta::BalanceTables::AssetPath(COGFORT_DATA_DIR, key), std::ios::binary);
+        return read(Meta::MetaJson::Json::parse(file));
+    }
+
     // The level progress the project container binds; tests may replace it before SetUp runs.
     virtual std::shared_ptr<Progress::ILevelsProgress> LevelsProgress() { return Progress; }
 
@@ -128,6 +158,7 @@ protected:
 
     std::shared_ptr<FakeLevelsProgress> Progress = std::make_shared<FakeLevelsProgress>();
     std::shared_ptr<FakeTalentsProgress> Talents = std::make_shared<FakeTalentsProgress>();
+    std::shared_ptr<SilentAudioService> Audio = std::make_shared<SilentAudioService>();
     std::shared_ptr<Hollin::StateMachine::SubStateMachine> Machine;
     std::shared_ptr<Core::LevelStarter::GameplayLevelStarter> Starter;
     std::shared_ptr<Hollin::SceneLoading::LoadingScreen> Loading;

@@ -225,6 +225,20 @@ TEST_F(FightViewTests, AWonWavePaysWaitsAndAdvancesOnceAndIsTheSameUnderTheSameS
     EXPECT_EQ(first, second);
 }
 
+TEST_F(FightViewTests, AWaveWonAfterEveryEnemyCameOutStillClearsTheField)
+{
+    StartAction(Level({{"grunt", 1}}, 30.0f));
+    StepFrames(200, 0.05f);
+    ASSERT_EQ(CountUnits(Team::Enemies), 1) << "the spawn routine has ended";
+    Fight->SpawnAlly(Hero(10.0f));
+    Fight->SpawnAlly(Hero(10.0f));
+    ASSERT_TRUE(StepUntil([&] { return !Fight->IsRunning(); }, 400, 0.05f));
+    EXPECT_TRUE(Character::All().empty());
+    StepFrames(40, 0.05f);
+    EXPECT_EQ(Wallet->Paid, std::vector<int>{5});
+    EXPECT_EQ(Ended, 1);
+}
+
 TEST_F(FightViewTests, TheFallOfThePlayerTowerLosesOnceAndLaterFallsChangeNothing)
 {
     StartAction(Level({{"brute", 1}}, 30.0f));

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Core/ActionStage/Characters/Character.h"
+#include "Core/ActionStage/FightView.h"
+#include "Core/FlyingObject/FlyingCurrency.h"
+#include "Meta/UnitsMeta.h"
+#include "Progress/ILocalWallet.h"
+#include "Support/Game/BootedGameFixture.h"
+#include "Support/UiDriver.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Core/Time.h"
+#include "engine/Random/Random.h"
+
+namespace
+{
+using Core::ActionStage::Character;
+using Core::ActionStage::Team;
+using Core::GameLoop::GameplayStage;
+
+// Level 1 of the built tables played headless from the menu: its first wave has two swordsmen, 3 s of start delay,
+// an enemy tower of 40 and a reward of 10 money over a start of 20.
+class FightEndToEndTests : public Testing::BootedGameFixture
+{
+protected:
+    [[nodiscard]] static std::vector<Character*> Units(Team team)
+    {
+        std::vector<Character*> units;
+        for (const auto& entry : Character::All())
+        {
+            if (Character* unit = entry.Get(); unit != nullptr && unit->Team() == team)
+            {
+                units.push_back(unit);
+            }
+        }
+        return units;
+    }
+    [[nodiscard]] static int Money()
+    {
+        return SceneContainer("Gameplay")->Resolve<Progress::ILocalWallet>()->GetCurrency("money")->Amount();
+    }
+    [[nodiscard]] static size_t FlyingIcons()
+    {
+        return Engine::Runtime::Instance().FindObjectsOfType<Core::FlyingObject::FlyingCurrency>().size();
+    }
+};
+
+TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndAWinPaysAndAdvances)
+{
+    Engine::Random::InitState(20261226);
+    ASSERT_TRUE(StartLevel());
+    auto* fight = Fight();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_FALSE(fight->GetGameObject().ActiveSelf()) << "no fight during Prepare";
+
+    // The stand-in play button, pressed through the pointer, starts the wave's Action stage.
+    Testing::UiDriver ui(*Runtime);
+    ASSERT_TRUE(ui.Click("PlayStandInButton"));
+    auto publisher = Publisher();
+    ASSERT_EQ(publisher->CurrentStage(), GameplayStage::Action);
+    EXPECT_TRUE(fight->IsRunning());
+    Core::ActionStage::Tower& ally = *fight->AllyTower();
+    const float allyStart = ally.GetHealth()->Amount();
+    EXPECT_FLOAT_EQ(allyStart, 100.0f);
+    const int startMoney = Money();
+    const float actionStart = Engine::Time::TimeSinceStart();
+
+    // The first swordsman comes out of the enemy tower's spawn box after the start delay.
+    ASSERT_TRUE(StepUntil([] { return !Units(Team::Enemies).empty(); }, 400));
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - actionStart, 3.0f, 0.05f);
+    Character* first = Units(Team::Enemies).front();
+    const float spawnX = first->GetTransform().Position().x;
+    EXPECT_GT(spawnX, 2.7f);
+    EXPECT_LT(spawnX, 3.7f);
+
+    // It marches left on its lane and strikes the player's tower.
+    StepFrames(60);
+    EXPECT_LT(first->GetTransform().Position().x, spawnX - 0.5f) << "it walks towards the player's tower";
+    ASSERT_TRUE(StepUntil([&] { return ally.GetHealth()->Amount() < allyStart; }, 900));
+    EXPECT_LT(first->GetTransform().Position().x, -2.5f);
+
+    // Bought allies fight back, clear the field and bring the enemy tower down.
+    const auto& swordsman = Project().Resolve<Meta::UnitsMeta>()->GetPlayerUnit("swordsman-1").MetasByLevel().front();
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_TRUE(fight->SpawnAlly(swordsman));
+    }
+    bool iconsSeen = false;
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            iconsSeen = iconsSeen || FlyingIcons() > 0;
+            return !fight->IsRunning();
+        },
+        2400));
+    EXPECT_GT(ally.GetHealth()->Amount(), 0.0f) << "the wave was won, not lost";
+    EXPECT_TRUE(Units(Team::Enemies).empty());
+    EXPECT_TRUE(Units(Team::Allies).empty()) << "the field is cleared at once";
+
+    // The coins fly to the counter; the money lands when they have arrived, and 1.5 s later the next wave begins.
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            iconsSeen = iconsSeen || FlyingIcons() > 0;
+            return Money() != startMoney;
+        },
+        300));
+    EXPECT_TRUE(iconsSeen);
+    EXPECT_EQ(FlyingIcons(), 0u);
+    EXPECT_EQ(Money(), startMoney + 10);
+    const float paidAt = Engine::Time::TimeSinceStart();
+    ASSERT_TRUE(StepUntil([&] { return publisher->StageNumber() == 3; }, 200));
+    EXPECT_NEAR(Engine::Time::TimeSinceStart() - paidAt, 1.5f, 0.05f);
+    EXPECT_EQ(publisher->CurrentStage(), GameplayStage::Prepare);
+    EXPECT_FALSE(fight->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
+}
+} // namespace
