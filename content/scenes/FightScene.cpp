@@ -51,7 +51,6 @@ const Engine::Color kBarTrail(1.0f, 0.9f, 0.6f, 1.0f);
 const Engine::Color kAllyBar(0.3f, 0.85f, 0.35f, 1.0f);
 const Engine::Color kEnemyBar(0.9f, 0.25f, 0.2f, 1.0f);
 const Engine::Color kArmor(0.4f, 0.6f, 1.0f, 1.0f);
-const Engine::Color kMoney(1.0f, 0.84f, 0.2f, 1.0f);
 
 Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
                                 Engine::Vector2 size)
@@ -206,7 +205,7 @@ void BuildFight(Engine::Scene& scene, Engine::DI::SceneContext& context,
 
     // The grass arena stays unless the level names another skin.
     auto& arena = Engine::GameObject::Create("Arena", scene);
-    arena.GetTransform().SetPosition({0.0f, 1.8f, 0.0f});
+    arena.GetTransform().SetPosition({0.0f, FightLayout::kGroundY, 0.0f});
     const auto skins = FightContent::MakeArenaSkins();
     Engine::TemplateOptions decoration;
     decoration.Parent = &arena.GetTransform();
@@ -231,13 +230,19 @@ void BuildFight(Engine::Scene& scene, Engine::DI::SceneContext& context,
 
 void BuildFightUi(Engine::Transform& canvas)
 {
-    // Where the coins of a won wave land: the money counter's place at the top left.
-    auto& counter = MakeImage("MoneyCounter", canvas, {-440.0f, 860.0f}, {64.0f, 64.0f}, kMoney);
+    // The coins of a won wave land on the money counter's icon; a screen without one gets a bare landing point
+    // where the counter stands.
+    Engine::Transform* counter = canvas.Find("moneyCounter");
+    counter = counter != nullptr ? counter->Find("Icon") : nullptr;
+    if (counter == nullptr)
+    {
+        counter = &MakeRect("MoneyTarget", canvas, {-300.0f, 580.0f}, {48.0f, 48.0f});
+    }
     auto& flights = MakeRect("MoneyFlyingCurrencySpawner", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     auto& spawner = flights.GetGameObject().AddComponent<Core::FlyingObject::UiFlyingCurrencySpawner>();
     Core::FlyingObject::UiFlyingCurrencySpawner::Settings settings;
     settings.Prefab = FlyingCoinTemplate();
-    settings.Target = &counter.GetTransform();
+    settings.Target = counter;
     // The screen's canvas is measured in pixels, so speed and scatter are too.
     settings.Speed = 2400.0f;
     settings.SpawnRange = 60.0f;

@@ -18,13 +18,15 @@ class GeneralComponentsInstaller;
 namespace Content
 {
 // The world the fight is seen in, laid out in world units (the main camera shows 10.8 x 19.2 of them, so one unit
-// is 100 reference pixels): the fight runs on a strip across the upper part of the screen.
+// is 100 reference pixels): the fight runs on a strip across the upper middle of the screen, under the in-level
+// counters.
 struct FightLayout
 {
     static constexpr float kCameraSize = 9.6f;
     static constexpr float kTowerX = 4.0f;
-    static constexpr float kTowerY = 4.2f;
-    static constexpr float kLaneY = 3.3f;
+    static constexpr float kGroundY = 1.2f;
+    static constexpr float kTowerY = 3.6f;
+    static constexpr float kLaneY = 2.7f;
     static constexpr float kSpawnX = 3.2f;
 };
 

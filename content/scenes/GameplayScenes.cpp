@@ -19,8 +19,8 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
-#include "scenes/UiHudWidgets.h"
 #include "scenes/FightScene.h"
+#include "scenes/UiHudWidgets.h"
 
 namespace Content
 {
