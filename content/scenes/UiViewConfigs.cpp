@@ -9,8 +9,18 @@
 #include "Hollin/Economy/CurrencyId.h"
 #include "Hollin/Utils/TypeExtensions.h"
 #include "Ui/Configs/CurrenciesViewConfig.h"
+#include "Ui/Configs/RewardViewsConfig.h"
+#include "Ui/Menu/UnitsScreen/UnitSkinView.h"
+#include "Ui/RewardsView/CurrencyRewardView.h"
+#include "Ui/RewardsView/UnitCardsRewardView.h"
+#include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Assets/AssetCatalog.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Math/Color.h"
+#include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
 
 namespace Content
 {
@@ -58,6 +68,71 @@ std::shared_ptr<Ui::Configs::CurrenciesViewConfig> MakeCurrenciesViewConfig()
     }
     return std::make_shared<Ui::Configs::CurrenciesViewConfig>(std::move(configs));
 }
+Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
+                                Engine::Vector2 size)
+{
+    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// An icon over its "x{amount}" label; scale 1 is the win screen's row item, the small one the hint bubble's.
+std::shared_ptr<const Engine::ObjectTemplate> CurrencyRewardTemplate(const std::string& name, float scale)
+{
+    return std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+        name,
+        [scale](Engine::GameObject& root)
+        {
+            dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({120.0f * scale, 140.0f * scale});
+            auto& icon = MakeRect("Icon", root.GetTransform(), {0.0f, 20.0f * scale}, {96.0f * scale, 96.0f * scale})
+                             .GetGameObject()
+                             .AddComponent<Engine::Image>();
+            auto& count =
+                MakeRect("Count", root.GetTransform(), {0.0f, -50.0f * scale}, {120.0f * scale, 36.0f * scale})
+                    .GetGameObject()
+                    .AddComponent<Engine::Text>();
+            root.AddComponent<Ui::RewardsView::CurrencyRewardView>().Setup(&count, &icon);
+        }));
+}
+
+// The unit's figure with its name above and "x{amount}" below.
+std::shared_ptr<const Engine::ObjectTemplate> UnitCardsRewardTemplate(const std::string& name, float scale)
+{
+    return std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+        name,
+        [scale](Engine::GameObject& root)
+        {
+            dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({140.0f * scale, 180.0f * scale});
+            auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {120.0f * scale, 120.0f * scale});
+            auto& skin = root.AddComponent<Ui::Menu::UnitSkinView>();
+            skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+            auto& unitName =
+                MakeRect("Name", root.GetTransform(), {0.0f, 75.0f * scale}, {140.0f * scale, 30.0f * scale})
+                    .GetGameObject()
+                    .AddComponent<Engine::Text>();
+            auto& count =
+                MakeRect("Count", root.GetTransform(), {0.0f, -75.0f * scale}, {140.0f * scale, 30.0f * scale})
+                    .GetGameObject()
+                    .AddComponent<Engine::Text>();
+            root.AddComponent<Ui::RewardsView::UnitCardsRewardView>().Setup(&count, &unitName, &skin);
+        }));
+}
+
+std::shared_ptr<Ui::Configs::RewardViewsConfig> MakeRewardViewsConfig()
+{
+    using Ui::Configs::RewardViewPrefab;
+    using Ui::RewardsView::CurrencyRewardView;
+    using Ui::RewardsView::UnitCardsRewardView;
+    std::vector<RewardViewPrefab> views{
+        RewardViewPrefab::Of<CurrencyRewardView>(CurrencyRewardTemplate("CurrencyRewardView", 1.0f)),
+        RewardViewPrefab::Of<UnitCardsRewardView>(UnitCardsRewardTemplate("UnitCardsRewardView", 1.0f))};
+    std::vector<RewardViewPrefab> viewsMini{
+        RewardViewPrefab::Of<CurrencyRewardView>(CurrencyRewardTemplate("CurrencyRewardViewMini", 0.5f)),
+        RewardViewPrefab::Of<UnitCardsRewardView>(UnitCardsRewardTemplate("UnitCardsRewardViewMini", 0.5f))};
+    return std::make_shared<Ui::Configs::RewardViewsConfig>(std::move(views), std::move(viewsMini));
+}
 } // namespace
 
 Engine::SpritePtr CurrencyIcon(std::string_view currencyId)
@@ -75,5 +150,7 @@ void RegisterUiViewConfigs(Engine::AssetCatalog& catalog)
     catalog.Register<Ui::Configs::CurrenciesViewConfig>(Ui::Configs::CurrenciesViewConfig::kAssetKey,
                                                         &MakeCurrenciesViewConfig);
     ListForBoot<Ui::Configs::CurrenciesViewConfig>(Ui::Configs::CurrenciesViewConfig::kAssetKey);
+    catalog.Register<Ui::Configs::RewardViewsConfig>(Ui::Configs::RewardViewsConfig::kAssetKey, &MakeRewardViewsConfig);
+    ListForBoot<Ui::Configs::RewardViewsConfig>(Ui::Configs::RewardViewsConfig::kAssetKey);
 }
 } // namespace Content
