@@ -6,7 +6,9 @@
 
 #include "Core/ActionStage/Characters/Character.h"
 #include "Core/ActionStage/FightView.h"
+#include "Core/ActionStage/Health/Damage.h"
 #include "Core/FlyingObject/FlyingCurrency.h"
+#include "Core/GamePauser/IGamePauser.h"
 #include "Meta/UnitsMeta.h"
 #include "Progress/ILocalWallet.h"
 #include "Support/Game/BootedGameFixture.h"
@@ -117,5 +119,45 @@ TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndA
     EXPECT_EQ(publisher->CurrentStage(), GameplayStage::Prepare);
     EXPECT_FALSE(fight->GetGameObject().ActiveSelf());
     EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
+}
+
+// The level pause holds the units, their projectiles and the wait between two enemies, and nothing else: the start
+// delay, the coins' flight and the 1.5 s before the next wave run on.
+TEST_F(FightEndToEndTests, TheLevelPauseHoldsUnitsAndTheSpawnWaitButNotTheStartDelayOrTheWonWaveSequence)
+{
+    Engine::Random::InitState(20261226);
+    ASSERT_TRUE(StartLevel());
+    Testing::UiDriver ui(*Runtime);
+    ASSERT_TRUE(ui.Click("PlayStandInButton"));
+    auto pauser = SceneContainer("Gameplay")->Resolve<Core::GamePauser::IGamePauser>();
+    pauser->Pause(true);
+
+    StepFrames(190);
+    ASSERT_EQ(Units(Team::Enemies).size(), 1u) << "the start delay of 3 s is not held";
+    Character* first = Units(Team::Enemies).front();
+    const float spawnX = first->GetTransform().Position().x;
+    StepFrames(360);
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().x, spawnX) << "a paused unit stands";
+    EXPECT_EQ(Units(Team::Enemies).size(), 1u) << "the 5 s to the next enemy are held";
+    pauser->Pause(false);
+    StepFrames(60);
+    EXPECT_LT(first->GetTransform().Position().x, spawnX - 0.5f);
+
+    // The last blow lands just before a pause: the won wave still pays and moves on under it.
+    const int startMoney = Money();
+    auto publisher = Publisher();
+    pauser->Pause(true);
+    Core::ActionStage::Tower* enemyTower = nullptr;
+    for (auto* tower : Engine::Runtime::Instance().FindObjectsOfType<Core::ActionStage::Tower>())
+    {
+        enemyTower = tower != Fight()->AllyTower() ? tower : enemyTower;
+    }
+    ASSERT_NE(enemyTower, nullptr);
+    enemyTower->TakeDamage(nullptr, Core::ActionStage::Damage(1000.0f));
+    StepFrames(2);
+    EXPECT_GT(FlyingIcons(), 0u);
+    ASSERT_TRUE(StepUntil([&] { return publisher->StageNumber() == 3; }, 300)) << "coins, payment and 1.5 s";
+    EXPECT_EQ(Money(), startMoney + 10);
+    EXPECT_TRUE(pauser->IsPaused());
 }
 } // namespace
