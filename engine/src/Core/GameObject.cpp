@@ -94,7 +94,9 @@ bool GameObject::ComputeActiveInHierarchy() const
     }
     if (_parent)
     {
-        return _parent->_activeInHierarchy;
+        // Computed, not the parent's cached flag: an object created under a child of an object that is being
+        // activated (from an OnEnable up the tree) must wake although that child's flag is not updated yet.
+        return _parent->ComputeActiveInHierarchy();
     }
     return _scene && _scene->IsLive();
 }

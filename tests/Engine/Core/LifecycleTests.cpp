@@ -110,6 +110,27 @@ TEST_F(LifecycleTests, DetachedTreeWakesOnlyWhenAttachedAndInactiveObjectsWaitFo
     EXPECT_EQ(TraceLog, (Lines{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
+TEST_F(LifecycleTests, AnObjectMadeUnderAChildFromTheParentsOnEnableWakesWithIt)
+{
+    // The builder runs in the parent's OnEnable, before the activation has reached the child.
+    class Builder : public Component
+    {
+    public:
+        Transform* Under = nullptr;
+
+    protected:
+        void OnEnable() override { GameObject::Create("Built", *Under).AddComponent<Probe>("built"); }
+    };
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", parent.GetTransform());
+    parent.SetActive(false);
+    parent.AddComponent<Builder>().Under = &child.GetTransform();
+    parent.SetActive(true);
+    ASSERT_EQ(child.Children().size(), 1u);
+    EXPECT_TRUE(child.Children()[0]->ActiveInHierarchy());
+    EXPECT_EQ(TraceLog, (Lines{"built.Awake", "built.OnEnable"}));
+}
+
 TEST_F(LifecycleTests, FramePhasesRunInTheDocumentedOrder)
 {
     auto& object = GameObject::Create("A");

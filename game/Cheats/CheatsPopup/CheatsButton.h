@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Hollin/Utils/UI/ClickableButton.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/Transform.h"
+
+namespace Engine
+{
+class ObjectTemplate;
+}
+
+namespace Cheats::CheatsPopup
+{
+// Opens one cheat popup under the popups root, injected by the container of the screen in front: the in-level
+// interface's during a level, else the active scene's.
+class CheatsButton : public Hollin::Utils::ClickableButton
+{
+public:
+    void SetPopup(std::shared_ptr<const Engine::ObjectTemplate> popup) { _popup = std::move(popup); }
+    void Init(Engine::Transform& popupRoot) { _popupRoot = &popupRoot; }
+    // Init on every active button of the tree under root.
+    static void InitAll(const Engine::GameObject& root, Engine::Transform& popupRoot);
+
+protected:
+    // Throws when no scene context serves the popup.
+    void OnClicked() override;
+
+private:
+    std::shared_ptr<const Engine::ObjectTemplate> _popup;
+    Engine::Ref<Engine::Transform> _popupRoot;
+};
+} // namespace Cheats::CheatsPopup
