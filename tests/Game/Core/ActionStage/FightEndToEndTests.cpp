@@ -7,6 +7,7 @@
 #include "Core/ActionStage/Characters/Character.h"
 #include "Core/ActionStage/FightView.h"
 #include "Core/ActionStage/Health/Damage.h"
+#include "Core/Bullet/Bullet.h"
 #include "Core/FlyingObject/FlyingCurrency.h"
 #include "Core/GamePauser/IGamePauser.h"
 #include "Meta/UnitsMeta.h"
@@ -84,20 +85,24 @@ TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndA
     ASSERT_TRUE(StepUntil([&] { return ally.GetHealth()->Amount() < allyStart; }, 900));
     EXPECT_LT(first->GetTransform().Position().x, -2.5f);
 
-    // Bought allies fight back, clear the field and bring the enemy tower down.
-    const auto& swordsman = Project().Resolve<Meta::UnitsMeta>()->GetPlayerUnit("swordsman-1").MetasByLevel().front();
-    for (int i = 0; i < 4; ++i)
+    // Bought allies fight back, clear the field and bring the enemy tower down; the archer's arrows come from the
+    // scene's spawner with the scene's services.
+    auto units = Project().Resolve<Meta::UnitsMeta>();
+    for (const char* id : {"swordsman-1", "swordsman-1", "swordsman-1", "archer-1"})
     {
-        ASSERT_TRUE(fight->SpawnAlly(swordsman));
+        ASSERT_TRUE(fight->SpawnAlly(units->GetPlayerUnit(id).MetasByLevel().front()));
     }
     bool iconsSeen = false;
+    bool arrowSeen = false;
     ASSERT_TRUE(StepUntil(
         [&]
         {
             iconsSeen = iconsSeen || FlyingIcons() > 0;
+            arrowSeen = arrowSeen || !Engine::Runtime::Instance().FindObjectsOfType<Core::Bullet::Bullet>().empty();
             return !fight->IsRunning();
         },
         2400));
+    EXPECT_TRUE(arrowSeen);
     EXPECT_GT(ally.GetHealth()->Amount(), 0.0f) << "the wave was won, not lost";
     EXPECT_TRUE(Units(Team::Enemies).empty());
     EXPECT_TRUE(Units(Team::Allies).empty()) << "the field is cleared at once";
