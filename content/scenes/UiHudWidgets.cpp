@@ -6,6 +6,11 @@
 #include "Hollin/Economy/CurrencyId.h"
 #include "Ui/CurrencyView/CurrencyView.h"
 #include "Ui/CurrencyView/LocalCurrencyView.h"
+#include "Ui/InGame/LevelStartView/LevelNumberView.h"
+#include "Ui/InGame/LevelStartView/LevelStartView.h"
+#include "engine/Animation/Animation.h"
+#include "engine/Animation/AnimationClip.h"
+#include "engine/Animation/AnimationCurve.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Ui/Image.h"
@@ -42,6 +47,34 @@ template <class TView> TView& BuildCounter(Engine::GameObject& root, std::string
     view.Setup(std::string(currencyId), &label, &image);
     return view;
 }
+// The start banner pops in, holds and shrinks away in 1.5 s.
+Engine::AnimationClipPtr BannerClip()
+{
+    auto clip = std::make_shared<Engine::AnimationClip>("LevelStart");
+    const Engine::AnimationCurve scale{{0.0f, 0.0f}, {0.25f, 1.1f}, {0.35f, 1.0f}, {1.2f, 1.0f}, {1.5f, 0.0f}};
+    clip->AddCurve(Engine::AnimatedProperty::ScaleX, scale);
+    clip->AddCurve(Engine::AnimatedProperty::ScaleY, scale);
+    clip->SetLength(1.5f);
+    return clip;
+}
+
+void AddLevelWidgets(Engine::Transform& canvas)
+{
+    auto& number = MakeRect("LevelNumber", canvas, {0.0f, 500.0f}, {300.0f, 48.0f}).GetGameObject();
+    number.AddComponent<Ui::InGame::LevelNumberView>().SetLabel(&number.AddComponent<Engine::Text>());
+
+    auto& host = MakeRect("LevelStartView", canvas, {0.0f, 0.0f}, {0.0f, 0.0f}).GetGameObject();
+    auto& banner = MakeRect("LevelStartBanner", canvas, {0.0f, 200.0f}, {600.0f, 160.0f}).GetGameObject();
+    banner.AddComponent<Engine::Image>();
+    auto& title = MakeRect("Title", banner.GetTransform(), {0.0f, 0.0f}, {560.0f, 120.0f});
+    title.GetGameObject().AddComponent<Engine::Text>().SetText("Defend the fort!");
+    auto& animation = banner.AddComponent<Engine::Animation>();
+    auto clip = BannerClip();
+    animation.AddClip(clip);
+    animation.SetPlayAutomatically(false);
+    banner.SetActive(false);
+    host.AddComponent<Ui::InGame::LevelStartView>().Setup(&animation, clip);
+}
 } // namespace
 
 void AddGameplayHudWidgets(Engine::Transform& canvas)
@@ -53,6 +86,7 @@ void AddGameplayHudWidgets(Engine::Transform& canvas)
         BuildCounter<Ui::CurrencyView::LocalCurrencyView>(counter.GetGameObject(), id);
         x += 180.0f;
     }
+    AddLevelWidgets(canvas);
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::string_view currencyId)

@@ -11,7 +11,8 @@ class Transform;
 
 namespace Content
 {
-// Adds the interface's widgets of the in-level screen to the "GameplayUI" canvas: the in-level currency counters.
+// Adds the interface's widgets of the in-level screen to the "GameplayUI" canvas: the in-level currency counters, the
+// level number and the level start banner.
 void AddGameplayHudWidgets(Engine::Transform& canvas);
 
 // A counter of a saved currency ("soft", "hard") for the menu: icon, amount label and a CurrencyView; it needs an

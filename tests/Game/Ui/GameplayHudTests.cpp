@@ -6,6 +6,8 @@
 #include "Progress/ILocalWallet.h"
 #include "Support/Game/LevelFlowFixture.h"
 #include "Ui/CurrencyView/LocalCurrencyView.h"
+#include "Ui/InGame/LevelStartView/LevelNumberView.h"
+#include "engine/Animation/Animation.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Ui/Text.h"
@@ -43,5 +45,26 @@ TEST_F(GameplayHudTests, LevelCurrencyCountersShowTheLevelWallet)
         StepFrames(30);
         EXPECT_EQ(view->Label()->GetText(), "321") << id;
     }
+}
+TEST_F(GameplayHudTests, TheLevelNumberShowsAndTheBannerWaitsForTheLoadingScreen)
+{
+    Starter->StartSelectedLevel(true);
+    ASSERT_TRUE(StepUntilLevelRuns());
+
+    auto* number = FindInHud<Ui::InGame::LevelNumberView>("LevelNumber");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Label()->GetText(), "Level 1");
+    auto* banner = FindInHud<Engine::Animation>("LevelStartBanner");
+    ASSERT_NE(banner, nullptr);
+    bool screenHidden = false;
+    Loading->Hidden().Add([&] { screenHidden = true; });
+    EXPECT_TRUE(Loading->IsAnyScreenShown());
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            EXPECT_EQ(banner->GetGameObject().ActiveSelf(), screenHidden);
+            return banner->GetGameObject().ActiveSelf();
+        }));
+    EXPECT_TRUE(StepUntil([&] { return !banner->GetGameObject().ActiveSelf(); }, 200));
 }
 } // namespace
