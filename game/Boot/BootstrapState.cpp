@@ -3,7 +3,8 @@
 #include "Boot/BootSceneLoadingState.h"
 #include "Core/LevelStarter/LevelStartersInstaller.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
-#include "Hollin/Ads/AdsInstallState.h"
+#include "Hollin/Ads/Base/ProductManagers/AdsProductManagersInstaller.h"
+#include "Hollin/Ads/Boot/AdsInstallState.h"
 #include "Hollin/Analytics/AnalyticsInstallState.h"
 #include "Hollin/Analytics/DebugEventsSender.h"
 #include "Hollin/StateMachine/IStateMachine.h"
@@ -36,7 +37,7 @@ Engine::Task<> BootstrapState::InstallAdditionalComponents()
 
 void BootstrapState::OnBeforeEconomyInstall()
 {
-    // The ad product managers install here, once the economy exists.
+    Hollin::Ads::AdsProductManagersInstaller::Install(Container());
 }
 
 void BootstrapState::RaiseProgress(float progress)

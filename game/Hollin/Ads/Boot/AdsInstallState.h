@@ -1,21 +1,20 @@
 #pragma once
 
-#include "engine/DI/Container.h"
-#include <memory>
-
 #include "Hollin/StateMachine/ISubState.h"
+#include "engine/DI/Container.h"
 #include "engine/DI/Ctor.h"
 
 namespace Hollin::Ads
 {
-// Starts the ad-mediation SDK during the boot and waits until it reports that it has started, for a bounded time:
-// a SDK that never answers must not hold the game at its loading screen.
+// Boot step: creates and binds the ads service and waits until the ad-mediation SDK reports that it has started,
+// for a bounded time, since a SDK that never answers must not hold the game at its loading screen (the units then
+// get ready whenever it does report). Its exit, at the end of the boot, installs the ad add-ons.
 class AdsInstallState : public StateMachine::ISubState<>
 {
 public:
     using Inject = Engine::DI::Ctor<Engine::DI::Container&>;
 
-    // Past this the boot goes on with ads unavailable.
+    // Past this the boot goes on without ads.
     static constexpr double kInitializationTimeoutSeconds = 10.0;
 
     explicit AdsInstallState(Engine::DI::Container& container);

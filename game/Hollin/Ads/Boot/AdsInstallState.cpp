@@ -1,10 +1,13 @@
-#include "Hollin/Ads/AdsInstallState.h"
+#include "Hollin/Ads/Boot/AdsInstallState.h"
 
+#include <memory>
+
+#include "Hollin/Ads/Addons/AdsAddonsInstaller.h"
+#include "Hollin/Ads/Base/AdsService.h"
 #include "Hollin/Ads/IAdMediationSdk.h"
 #include "Hollin/Ads/SimulatedAdMediationSdk.h"
 #include "engine/Async/Awaiters.h"
 #include "engine/Core/Time.h"
-#include "engine/DI/Container.h"
 #include "engine/Log/Log.h"
 
 namespace Hollin::Ads
@@ -13,33 +16,30 @@ AdsInstallState::AdsInstallState(Engine::DI::Container& container) : _container(
 
 Engine::Task<> AdsInstallState::EnterAsync()
 {
-    auto sdk = _container.TryResolve<IAdMediationSdk>();
-    if (!sdk)
+    if (!_container.HasBinding<IAdMediationSdk>())
     {
         // Nothing bound by the composition root: the local simulation stands in for the device's SDK.
-        auto simulated = std::make_shared<SimulatedAdMediationSdk>("simulated");
-        _container.Bind<IAdMediationSdk>().FromInstance(simulated);
-        sdk = simulated;
+        _container.Bind<IAdMediationSdk>().FromInstance(
+            std::static_pointer_cast<IAdMediationSdk>(std::make_shared<SimulatedAdMediationSdk>()));
     }
-    if (!sdk->IsEnabled())
-    {
-        Engine::Log::Warning("Ads are unavailable: no ad-mediation SDK key.");
-        co_return;
-    }
-    sdk->Initialize();
+    auto service = _container.Instantiate<AdsService>();
+    _container.Bind<AdsService>().As<IAdsService>().FromInstance(service);
+    auto init = service->InitAsync();
     const double deadline = Engine::Time::RealtimeSinceStartup() + kInitializationTimeoutSeconds;
-    auto startedOrLate = [sdk, deadline]
-    { return sdk->IsInitialized() || Engine::Time::RealtimeSinceStartup() >= deadline; };
+    auto startedOrLate = [init, deadline]
+    { return init.IsCompleted() || Engine::Time::RealtimeSinceStartup() >= deadline; };
     auto wait = Engine::WaitUntil(startedOrLate);
     co_await wait;
-    if (!sdk->IsInitialized())
+    if (!init.IsCompleted())
     {
         Engine::Log::Warning("The ad-mediation SDK did not start in time: ads are unavailable.");
+        init.Forget();
     }
 }
 
 Engine::Task<> AdsInstallState::ExitAsync()
 {
+    AdsAddonsInstaller().InstallBindings(_container);
     return Engine::CompletedTask();
 }
 } // namespace Hollin::Ads

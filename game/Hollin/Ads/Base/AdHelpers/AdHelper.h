@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Hollin/Ads/AdErrorInfo.h"
+#include "Hollin/Ads/AdInfo.h"
+#include "Hollin/Ads/AdReward.h"
+#include "Hollin/Ads/Base/IAdHelper.h"
+#include "Hollin/Ads/IAdMediationSdk.h"
+
+namespace Hollin::Ads
+{
+// One ad unit over the SDK: turns the SDK's callbacks of its format into the game's ad events, labelled with the
+// payload of the last show, and answers every show request exactly once. Between shows it keeps an ad loading.
+class AdHelper : public IAdHelper
+{
+public:
+    AdHelper(std::shared_ptr<IAdMediationSdk> sdk, std::string adUnitId);
+    ~AdHelper() override;
+    AdHelper(const AdHelper&) = delete;
+    AdHelper& operator=(const AdHelper&) = delete;
+
+    [[nodiscard]] Engine::Event<const AdInfo&>& AdInfoReceived() override { return _adInfoReceived; }
+    void ShowAd(AdCompletedCallback callback, AdPayload payload) override;
+    void Init() override;
+    void TryLoadAd() override;
+
+    [[nodiscard]] AdClickedEvent& AdClicked() override { return _adClicked; }
+    [[nodiscard]] AdLoadedEvent& AdLoaded() override { return _adLoaded; }
+    [[nodiscard]] AdWatchedEvent& RewardedVideoRewarded() override { return _rewardedVideoRewarded; }
+    [[nodiscard]] AdWatchedEvent& AdHidden() override { return _adHidden; }
+    [[nodiscard]] AdLoadFailEvent& AdLoadFailed() override { return _adLoadFailed; }
+    [[nodiscard]] AdShowFailEvent& AdShowFailed() override { return _adShowFailed; }
+    [[nodiscard]] AdWatchedEvent& AdDisplayed() override { return _adDisplayed; }
+
+    [[nodiscard]] const AdPayload& LastAdPayload() const { return _lastAdPayload; }
+    [[nodiscard]] bool HasPendingCallback() const { return static_cast<bool>(_adCallback); }
+
+protected:
+    virtual void SubscribeForEvents() = 0;
+    virtual void TryShowAd() = 0;
+    virtual void RequestAdLoad() = 0;
+
+    // The shared steps of a format's show: a ready ad is shown, otherwise the request is answered false at once.
+    void BeginShow() { _isRewarded = false; }
+    void AnswerNotReady();
+    void TriggerAdCallback(bool isRewarded);
+
+    void OnAdLoaded(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnAdFailed(const std::string& adUnitId, const AdErrorInfo& errorInfo);
+    void OnAdDisplayed(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnAdDisplayFailed(const std::string& adUnitId, const AdErrorInfo& errorInfo, const AdInfo& adInfo);
+    void OnAdClicked(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnAdReceivedReward(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo);
+    void OnAdDismissed(const std::string& adUnitId, const AdInfo& adInfo);
+
+    // Subscribes to one SDK callback for the unit's life (the SDK is kept alive by the unit).
+    template <class... A, class F> void Listen(Engine::Event<A...>& event, F handler)
+    {
+        auto token = event.Add(std::function<void(A...)>(std::move(handler)));
+        _unsubscribers.push_back([&event, token] { event.Remove(token); });
+    }
+
+    [[nodiscard]] IAdMediationSdk& Sdk() const { return *_sdk; }
+    [[nodiscard]] const std::string& AdUnitId() const { return _adUnitId; }
+
+private:
+    std::shared_ptr<IAdMediationSdk> _sdk;
+    std::string _adUnitId;
+    AdPayload _lastAdPayload;
+    AdCompletedCallback _adCallback;
+    bool _isRewarded = false;
+    std::vector<std::function<void()>> _unsubscribers;
+
+    Engine::Event<const AdInfo&> _adInfoReceived;
+    AdClickedEvent _adClicked;
+    AdLoadedEvent _adLoaded;
+    AdWatchedEvent _rewardedVideoRewarded;
+    AdWatchedEvent _adHidden;
+    AdLoadFailEvent _adLoadFailed;
+    AdShowFailEvent _adShowFailed;
+    AdWatchedEvent _adDisplayed;
+};
+} // namespace Hollin::Ads

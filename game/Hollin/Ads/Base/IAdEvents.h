@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Hollin/Ads/Base/AdEventTypes.h"
+
+namespace Hollin::Ads
+{
+// What one ad unit reports. Each event carries the payload of the unit's last show request; subscribers are
+// called in subscription order, and a throwing one is not caught.
+class IAdEvents
+{
+public:
+    virtual ~IAdEvents() = default;
+
+    [[nodiscard]] virtual AdClickedEvent& AdClicked() = 0;
+    [[nodiscard]] virtual AdLoadedEvent& AdLoaded() = 0;
+    // The reward of a rewarded ad was earned; raised before the ad closes.
+    [[nodiscard]] virtual AdWatchedEvent& RewardedVideoRewarded() = 0;
+    // Raised after the show request was answered.
+    [[nodiscard]] virtual AdWatchedEvent& AdHidden() = 0;
+    [[nodiscard]] virtual AdLoadFailEvent& AdLoadFailed() = 0;
+    [[nodiscard]] virtual AdShowFailEvent& AdShowFailed() = 0;
+    [[nodiscard]] virtual AdWatchedEvent& AdDisplayed() = 0;
+};
+} // namespace Hollin::Ads
