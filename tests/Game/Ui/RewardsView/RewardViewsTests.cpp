@@ -12,13 +12,17 @@
 #include "Support/RuntimeFixture.h"
 #include "Ui/Configs/CurrenciesViewConfig.h"
 #include "Ui/Configs/RewardViewsConfig.h"
+#include "Ui/HintManager/HintManager.h"
+#include "Ui/HintManager/RewardHintSpawner.h"
 #include "Ui/RewardsView/CurrencyRewardView.h"
 #include "Ui/RewardsView/UnitCardsRewardView.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/GameObject.h"
 #include "engine/DI/Container.h"
+#include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/Text.h"
+#include "scenes/UiHintTemplates.h"
 #include "scenes/UiViewConfigs.h"
 
 namespace
@@ -71,6 +75,7 @@ protected:
         _container->Bind<Ui::Configs::CurrenciesViewConfig>().FromInstance(icons.Result());
         _container->Bind<Meta::UnitsMeta>().FromInstance(units);
         _container->Bind<Core::Configs::CharacterSkinsConfig>().FromInstance(skins);
+        _container->Bind<Ui::Configs::RewardViewsConfig>().FromInstance(Rewards);
         _container->Bind<Hollin::Services::ObjectSpawner>().As<Hollin::Services::IObjectSpawner>();
         Spawner = _container->Resolve<Hollin::Services::IObjectSpawner>();
         Row = &Engine::GameObject::Create("Row").GetTransform();
@@ -89,6 +94,8 @@ protected:
         spawned.Show(product);
         return &spawned;
     }
+
+    template <class T> T& AddInjected(Engine::GameObject& object) { return _container->AddComponent<T>(object); }
 
     std::shared_ptr<Ui::Configs::RewardViewsConfig> Rewards;
     std::shared_ptr<Hollin::Services::IObjectSpawner> Spawner;
@@ -161,5 +168,33 @@ TEST_F(RewardViewsTests, ACurrencyMissingFromTheIconTableShowsTheFirstIcon)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetGameObject().GetComponentInChildren<Engine::Image>()->GetSprite()->Name, "currency_soft");
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error, "Not Found: gems. Ex: Sequence contains no matching element"));
+}
+TEST_F(RewardViewsTests, TheLevelRewardsBubbleListsItemsBeforeCurrenciesAndStaysUntilHintsAreClosed)
+{
+    auto canvas = Engine::GameObject::CreateDetachedWith<Engine::RectTransform>("Canvas");
+    canvas->MoveToScene(*Scene);
+    canvas->AddComponent<Engine::Canvas>();
+    auto& island = Engine::GameObject::CreateWith<Engine::RectTransform>("RewardButton", &canvas->GetTransform());
+    auto& spawner = AddInjected<Ui::HintManager::RewardHintSpawner>(Engine::GameObject::Create("Spawner"));
+    spawner.SetPrefab(Content::LevelRewardsHintTemplate());
+
+    auto* hint = spawner.SpawnHint(island.GetTransform(), {std::make_shared<EconomyCurrency>("soft", 50),
+                                                           std::make_shared<Hollin::Economy::UnitCards>("archer", 3),
+                                                           std::make_shared<Hollin::Economy::RandUnitCards>(1),
+                                                           std::make_shared<EconomyCurrency>("hard", 2)});
+    ASSERT_NE(hint, nullptr);
+    std::vector<std::string> counts;
+    for (const auto& child : hint->RewardsRoot()->GetGameObject().Children())
+    {
+        counts.push_back(Text(*child, "Count"));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"x3", "x50", "x2"}));
+
+    Engine::Ref<Ui::HintManager::HintView> bubble(hint);
+    StepFrames(600);
+    EXPECT_NE(bubble.Get(), nullptr);
+    Ui::HintManager::HintManager::HideAllHints();
+    StepFrames(1);
+    EXPECT_EQ(bubble.Get(), nullptr);
 }
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine
+{
+class ObjectTemplate;
+}
+
+namespace Content
+{
+// The level-rewards bubble (a LevelRewardsHintView over a row of small reward views) for a RewardHintSpawner;
+// it needs an injecting spawn (the reward views table and the spawner).
+[[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> LevelRewardsHintTemplate();
+// A plain text bubble (a ResizableHintView) that hides after 3 s of real time.
+[[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> TextHintTemplate();
+} // namespace Content
