@@ -17,6 +17,7 @@
 #include "scenes/GameplayScenes.h"
 #include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/PopupManagerTemplate.h"
 #include "scenes/TextResources.h"
 #include "scenes/UiViewConfigs.h"
@@ -33,8 +34,7 @@ void RegisterBootContent()
     RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
     RegisterUiViewConfigs(Engine::AssetCatalog::Global());
     RegisterFightViewConfigs(Engine::AssetCatalog::Global());
-    scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu,
-                    [](Engine::Scene& scene) { Engine::GameObject::Create("Main Menu", scene); });
+    RegisterMainMenuScene(scenes);
 
     Engine::Resources::RegisterTemplate(Boot::EventSystemInstallState::kTemplatePath,
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });

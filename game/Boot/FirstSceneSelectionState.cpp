@@ -2,7 +2,7 @@
 
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Tutorials/ITutorialsService.h"
-#include "Ui/MainMenu/MainMenuRootState.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 
 namespace Boot
 {
@@ -18,7 +18,7 @@ Engine::Task<> FirstSceneSelectionState::EnterAsync()
     if (!_tutorialsService->IsTutorialRunning())
     {
         // Not awaited: the menu loads while this enter, and the boot, completes.
-        _stateMachine.Enter<Ui::MainMenu::MainMenuRootState>().Forget();
+        _stateMachine.Enter<Ui::Menu::MainMenuRootState>().Forget();
     }
     return Engine::CompletedTask();
 }

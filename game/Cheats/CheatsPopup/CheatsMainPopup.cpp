@@ -8,7 +8,7 @@
 #include "Hollin/Services/IObjectSpawner.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Utils/TransformExtensions.h"
-#include "Ui/MainMenu/MainMenuRootState.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
@@ -39,7 +39,7 @@ void CheatsMainPopup::OnEnable()
         return;
     }
     std::string sceneName = Hollin::SceneLoading::SceneNames::MainMenu;
-    if (dynamic_cast<const Ui::MainMenu::MainMenuRootState*>(state.get()) == nullptr)
+    if (dynamic_cast<const Ui::Menu::MainMenuRootState*>(state.get()) == nullptr)
     {
         Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
         if (active == nullptr)

@@ -15,7 +15,7 @@
 #include "Hollin/Services/ObjectSpawnerInstaller.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Support/UiFixture.h"
-#include "Ui/MainMenu/MainMenuRootState.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 #include "engine/DI/Container.h"
 #include "engine/DI/IInstaller.h"
 #include "engine/DI/Injectable.h"
@@ -171,7 +171,7 @@ TEST_F(CheatsPanelTests, MenuShowsTheMenuViewServedByTheMenuScene)
     Engine::Scene& menu = MakeServedScene("MainMenu");
     MakeServedScene("Other");
     Runtime->SetActiveScene(&menu);
-    Machine.Current = std::make_shared<Ui::MainMenu::MainMenuRootState>(Machine, nullptr);
+    Machine.Current = std::make_shared<Ui::Menu::MainMenuRootState>(Machine, nullptr);
     MainPopup->GetGameObject().SetActive(true);
 
     auto* view = View<RecordingView<Menu::MenuCheats>>();
@@ -225,7 +225,7 @@ TEST_F(CheatsPanelTests, ClosingClearsTheViewAndItsPopupsAndReopeningBuildsAFres
 {
     Engine::Scene& menu = MakeServedScene("MainMenu");
     Runtime->SetActiveScene(&menu);
-    Machine.Current = std::make_shared<Ui::MainMenu::MainMenuRootState>(Machine, nullptr);
+    Machine.Current = std::make_shared<Ui::Menu::MainMenuRootState>(Machine, nullptr);
     MainPopup->GetGameObject().SetActive(true);
     Engine::Ref<Engine::GameObject> firstView(ShownView());
     Engine::Ref<RecordingPopup> popup(OpenPopup());
@@ -248,7 +248,7 @@ TEST_F(CheatsPanelTests, APopupClosesItself)
 {
     Engine::Scene& menu = MakeServedScene("MainMenu");
     Runtime->SetActiveScene(&menu);
-    Machine.Current = std::make_shared<Ui::MainMenu::MainMenuRootState>(Machine, nullptr);
+    Machine.Current = std::make_shared<Ui::Menu::MainMenuRootState>(Machine, nullptr);
     MainPopup->GetGameObject().SetActive(true);
     Engine::Ref<RecordingPopup> popup(OpenPopup());
     popup.Get()->Close();

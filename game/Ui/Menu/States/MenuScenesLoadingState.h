@@ -6,7 +6,7 @@
 #include "Hollin/StateMachine/ISubState.h"
 #include "engine/DI/Ctor.h"
 
-namespace Ui::MainMenu
+namespace Ui::Menu
 {
 // Loads the menu scene and makes it active; its exit unloads it.
 class MenuScenesLoadingState : public Hollin::StateMachine::ISubState<>
@@ -22,4 +22,4 @@ public:
 private:
     std::shared_ptr<Hollin::SceneLoading::ISceneLoader> _sceneLoader;
 };
-} // namespace Ui::MainMenu
+} // namespace Ui::Menu

@@ -1,9 +1,9 @@
-#include "Ui/MainMenu/MenuScenesLoadingState.h"
+#include "Ui/Menu/States/MenuScenesLoadingState.h"
 
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "engine/Async/Awaiters.h"
 
-namespace Ui::MainMenu
+namespace Ui::Menu
 {
 using Hollin::SceneLoading::LoadSceneMode;
 namespace SceneNames = Hollin::SceneLoading::SceneNames;
@@ -23,4 +23,4 @@ Engine::Task<> MenuScenesLoadingState::ExitAsync()
 {
     return _sceneLoader->UnloadAsync(SceneNames::MainMenu);
 }
-} // namespace Ui::MainMenu
+} // namespace Ui::Menu

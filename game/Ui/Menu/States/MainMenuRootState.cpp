@@ -1,11 +1,11 @@
-#include "Ui/MainMenu/MainMenuRootState.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/IStateMachine.h"
-#include "Ui/MainMenu/MenuScenesLoadingState.h"
+#include "Ui/Menu/States/MenuScenesLoadingState.h"
 #include "engine/Async/Awaiters.h"
 
-namespace Ui::MainMenu
+namespace Ui::Menu
 {
 MainMenuRootState::MainMenuRootState(Hollin::StateMachine::IStateMachine& stateMachine,
                                      std::shared_ptr<Hollin::SceneLoading::LoadingScreen> loadingScreen)
@@ -19,4 +19,4 @@ Engine::Task<> MainMenuRootState::EnterAsync()
     co_await Engine::Delay(kHideDelayMilliseconds);
     co_await _loadingScreen->HideExistingAsync();
 }
-} // namespace Ui::MainMenu
+} // namespace Ui::Menu

@@ -7,7 +7,7 @@
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "engine/DI/Ctor.h"
 
-namespace Ui::MainMenu
+namespace Ui::Menu
 {
 // The main menu: loads its scene, then takes the loading screen down.
 class MainMenuRootState : public Hollin::StateMachine::IRootState<>
@@ -28,4 +28,4 @@ private:
     Hollin::StateMachine::IStateMachine& _stateMachine;
     std::shared_ptr<Hollin::SceneLoading::LoadingScreen> _loadingScreen;
 };
-} // namespace Ui::MainMenu
+} // namespace Ui::Menu
