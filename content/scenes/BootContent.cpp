@@ -20,6 +20,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/PopupManagerTemplate.h"
 #include "scenes/TextResources.h"
+#include "scenes/TutorialUiScene.h"
 #include "scenes/UiViewConfigs.h"
 
 namespace Content
@@ -31,6 +32,7 @@ void RegisterBootContent()
                     { Engine::GameObject::Create("GameBoot", scene).AddComponent<Boot::GameBoot>(); });
     RegisterLoadingScreenScenes(scenes);
     RegisterGameplayScenes(scenes);
+    RegisterTutorialUiScene(scenes);
     RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
     RegisterUiViewConfigs(Engine::AssetCatalog::Global());
     RegisterFightViewConfigs(Engine::AssetCatalog::Global());
