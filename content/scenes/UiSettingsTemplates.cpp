@@ -1,0 +1,131 @@
+#include "scenes/UiSettingsTemplates.h"
+
+#include <string>
+
+#include "Hollin/Ui/PopupManager/ClosePopupButton.h"
+#include "Ui/SettingsPopup/MusicButton.h"
+#include "Ui/SettingsPopup/OnOffSettingsToggle.h"
+#include "Ui/SettingsPopup/PrivacyButton.h"
+#include "Ui/SettingsPopup/SettingsButton.h"
+#include "Ui/SettingsPopup/SettingsPopup.h"
+#include "Ui/SettingsPopup/SoundButton.h"
+#include "Ui/SettingsPopup/VibrationButton.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Math/Color.h"
+#include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
+
+namespace Content
+{
+namespace
+{
+using Ui::SettingsPopup::OnOffSettingsToggle;
+
+constexpr float kHandleTravel = 30.0f;
+
+Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
+                                Engine::Vector2 size)
+{
+    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Engine::SpritePtr Sprite(const std::string& name, const char* painter, Engine::Color color, Engine::Vector2 size)
+{
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->Name = name;
+    sprite->Size = size;
+    sprite->Painter = painter;
+    sprite->BaseColor = color;
+    return sprite;
+}
+
+OnOffSettingsToggle::StateComponents Look(bool on)
+{
+    OnOffSettingsToggle::StateComponents state;
+    state._handleSprite = Sprite(on ? "toggle_handle_on" : "toggle_handle_off", "Circle",
+                                 Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), {52.0f, 52.0f});
+    state._bgSprite =
+        Sprite(on ? "toggle_bg_on" : "toggle_bg_off", "SolidRect",
+               on ? Engine::Color(0.3f, 0.8f, 0.4f, 1.0f) : Engine::Color(0.5f, 0.5f, 0.5f, 1.0f), {120.0f, 60.0f});
+    state._xPos = on ? kHandleTravel : -kHandleTravel;
+    return state;
+}
+
+// A labelled toggle row bound to one setting.
+template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::string& name, float y)
+{
+    auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
+    MakeRect("Label", row, {-120.0f, 0.0f}, {220.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>().SetText(name);
+    auto& toggleObject = MakeRect("Toggle", row, {140.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+    auto& background = toggleObject.AddComponent<Engine::Image>();
+    auto& button = toggleObject.AddComponent<Engine::Button>();
+    auto& handle = MakeRect("Handle", toggleObject.GetTransform(), {-kHandleTravel, 0.0f}, {52.0f, 52.0f});
+    auto& toggle = toggleObject.AddComponent<OnOffSettingsToggle>();
+    toggle.SetButton(&button);
+    toggle.SetLook(Look(true), Look(false), &handle.GetGameObject().AddComponent<Engine::Image>(), &background,
+                   &handle);
+    row.GetGameObject().AddComponent<TBinding>().SetTumbler(&toggle);
+}
+
+void BuildSettingsPopup(Engine::GameObject& root)
+{
+    auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
+    rect.SetSizeDelta({560.0f, 640.0f});
+    root.AddComponent<Engine::Image>();
+    MakeRect("Title", rect, {0.0f, 260.0f}, {400.0f, 60.0f})
+        .GetGameObject()
+        .AddComponent<Engine::Text>()
+        .SetText("Settings");
+    AddSwitch<Ui::SettingsPopup::MusicButton>(rect, "Music", 140.0f);
+    AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
+    AddSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
+
+    auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
+    privacy.AddComponent<Engine::Image>();
+    auto& privacyButton = privacy.AddComponent<Engine::Button>();
+    MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
+        .GetGameObject()
+        .AddComponent<Engine::Text>()
+        .SetText("Privacy");
+    privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+
+    auto& version = MakeRect("Version", rect, {0.0f, -270.0f}, {300.0f, 40.0f}).GetGameObject();
+    auto& popup = root.AddComponent<Ui::SettingsPopup::SettingsPopup>();
+    popup.SetVersionLabel(&version.AddComponent<Engine::Text>());
+
+    auto& close = MakeRect("Close", rect, {240.0f, 280.0f}, {64.0f, 64.0f}).GetGameObject();
+    close.AddComponent<Engine::Image>();
+    close.AddComponent<Engine::Button>();
+    close.AddComponent<Hollin::Ui::ClosePopupButton>();
+}
+} // namespace
+
+std::shared_ptr<const Engine::ObjectTemplate> SettingsPopupTemplate()
+{
+    static const auto made = std::make_shared<const Engine::ObjectTemplate>(
+        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>("SettingsPopup", &BuildSettingsPopup));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> SettingsButtonTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "SettingsButton",
+            [](Engine::GameObject& root)
+            {
+                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({96.0f, 96.0f});
+                root.AddComponent<Engine::Image>();
+                root.AddComponent<Engine::Button>();
+                root.AddComponent<Ui::SettingsPopup::SettingsButton>().SetPopup(SettingsPopupTemplate());
+            }));
+    return made;
+}
+} // namespace Content
