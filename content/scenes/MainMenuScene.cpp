@@ -8,6 +8,9 @@
 #include "Hollin/Ui/Camera/UiCameraInstaller.h"
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Ui/Buttons/ButtonPlay.h"
+#include "Ui/Menu/BottomPanel/BottomPanelButton.h"
+#include "Ui/Menu/BottomPanel/BottomPanelButtonController.h"
+#include "Ui/Menu/BottomPanel/TalentsButton.h"
 #include "Ui/Menu/GameplayScreen/SelectedLevelNumberView.h"
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScreenMain/MainScrollInstaller.h"
@@ -96,6 +99,45 @@ void GameplayPanel(MenuPanel& panel)
     Label("Label", play, "PLAY", 80.0f, {0.0f, 0.0f}, {520.0f, 200.0f});
 }
 
+Engine::GameObject& ButtonLook(const char* name, Engine::Transform& button, Color color, const std::string& text)
+{
+    auto& look = Stretched(name, button);
+    look.GetGameObject().AddComponent<Engine::Image>().SetColor(color);
+    Label("Label", look, text, 44.0f, {0.0f, 0.0f}, {340.0f, 200.0f});
+    return look.GetGameObject();
+}
+
+Ui::Menu::BottomPanelButton& BarButton(Engine::Transform& bar, int index, const std::string& title)
+{
+    constexpr float kWidth = 1080.0f / 3.0f;
+    auto& rect = Rect(title + "Button", bar, {kWidth, 0.0f}, {(static_cast<float>(index) - 1.0f) * kWidth, 0.0f});
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    auto& object = rect.GetGameObject();
+    object.AddComponent<Engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& selected = ButtonLook("Selected", rect, Color(0.95f, 0.7f, 0.25f, 1.0f), title);
+    auto& unselected = ButtonLook("Unselected", rect, Color(0.22f, 0.26f, 0.36f, 1.0f), title);
+    auto& closed = ButtonLook("Closed", rect, Color(0.3f, 0.3f, 0.3f, 1.0f), "Locked");
+    auto& barButton = object.AddComponent<Ui::Menu::BottomPanelButton>();
+    barButton.Setup(&button, &selected, &unselected, &closed);
+    barButton.UpdateView();
+    return barButton;
+}
+
+// One button per panel, in the panels' left-to-right order.
+void BottomBar(Engine::Transform& canvas, Ui::Menu::MainScreenScroll& scroll)
+{
+    auto& bar = Rect("BottomPanel", canvas, {0.0f, 220.0f}, {0.0f, 110.0f});
+    bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    bar.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
+    auto& units = BarButton(bar, 0, "Units");
+    auto& gameplay = BarButton(bar, 1, "Play");
+    auto& talents = BarButton(bar, 2, "Talents");
+    talents.GetGameObject().AddComponent<Ui::Menu::TalentsButton>().SetButton(&talents);
+    bar.GetGameObject().AddComponent<Ui::Menu::BottomPanelButtonController>().Setup({&units, &gameplay, &talents},
+                                                                                    &scroll);
+}
+
 void BuildMainMenu(Engine::Scene& scene)
 {
     auto& contextObject = Engine::GameObject::Create("SceneContext", scene);
@@ -134,6 +176,7 @@ void BuildMainMenu(Engine::Scene& scene)
     scroll.SetVertical(false);
     scroll.Setup({}, nullptr);
     scroll.SetMenuPanelsController(&controller);
+    BottomBar(canvas, scroll);
 
     auto& spawner = contextObject.AddComponent<Hollin::Services::ObjectSpawnerMonoInstaller>();
     auto& cameraInstaller = contextObject.AddComponent<Hollin::Ui::UiCameraInstaller>();

@@ -5,6 +5,8 @@
 
 #include "Hollin/AssetLoading/AssetProvider.h"
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
+#include "Meta/BaseStats.h"
+#include "Meta/MetaJson.h"
 #include "Support/Game/LevelFlowFixture.h"
 #include "Support/UiDriver.h"
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
@@ -35,6 +37,17 @@ protected:
             project.Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(
                 std::make_shared<Hollin::AssetLoading::AssetProvider>());
         }
+        // The table's values with the talents' unlock level of the test, made when the menu first needs it, so
+        // a test may set the level before opening the menu.
+        auto table = project.Resolve<Meta::BaseStats>();
+        project.Unbind<Meta::BaseStats>();
+        project.Bind<Meta::BaseStats>().FromMethod(
+            [this, table](Engine::DI::Container&)
+            {
+                auto json = Meta::MetaJson::Write(*table);
+                json["talents_level_unlock"] = TalentsLevelUnlock;
+                return Meta::MetaJson::ReadBaseStats(json);
+            });
         Engine::GameObject::Create("EventSystem", Runtime->PersistentScene()).AddComponent<Engine::EventSystem>();
         Driver = std::make_unique<UiDriver>(*Runtime);
     }
@@ -59,5 +72,6 @@ protected:
     }
 
     std::unique_ptr<UiDriver> Driver;
+    int TalentsLevelUnlock = 3;
 };
 } // namespace Testing
