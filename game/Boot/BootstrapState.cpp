@@ -8,7 +8,7 @@
 #include "Hollin/Analytics/AnalyticsInstallState.h"
 #include "Hollin/Analytics/DebugEventsSender.h"
 #include "Hollin/StateMachine/IStateMachine.h"
-#include "Tutorials/TutorialsInstaller.h"
+#include "Tutorials/Installers/TutorialsInstaller.h"
 #include "engine/Async/Awaiters.h"
 #include "engine/DI/Container.h"
 
@@ -31,7 +31,7 @@ Engine::Task<> BootstrapState::InstallAdditionalComponents()
     RaiseProgress(0.4f);
     co_await StateMachine().Enter<Hollin::Analytics::AnalyticsInstallState>();
     Core::LevelStarter::LevelStartersInstaller().InstallBindings(Container());
-    Tutorials::TutorialsInstaller().InstallBindings(Container());
+    Tutorials::Installers::TutorialsInstaller().InstallBindings(Container());
     RaiseProgress(0.5f);
 }
 

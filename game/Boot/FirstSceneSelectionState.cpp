@@ -1,13 +1,14 @@
 #include "Boot/FirstSceneSelectionState.h"
 
 #include "Hollin/StateMachine/IStateMachine.h"
-#include "Tutorials/ITutorialsService.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "Ui/Menu/States/MainMenuRootState.h"
 
 namespace Boot
 {
-FirstSceneSelectionState::FirstSceneSelectionState(Hollin::StateMachine::IStateMachine& stateMachine,
-                                                   std::shared_ptr<Tutorials::ITutorialsService> tutorialsService)
+FirstSceneSelectionState::FirstSceneSelectionState(
+    Hollin::StateMachine::IStateMachine& stateMachine,
+    std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialsService)
     : _stateMachine(stateMachine), _tutorialsService(std::move(tutorialsService))
 {
 }

@@ -4,7 +4,7 @@
 
 #include "Hollin/StateMachine/IRootState.h"
 #include "Hollin/StateMachine/IStateMachine.h"
-#include "Tutorials/ITutorialsService.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/DI/Ctor.h"
 
 namespace Boot
@@ -14,15 +14,15 @@ class FirstSceneSelectionState : public Hollin::StateMachine::IRootState<>
 {
 public:
     using Inject =
-        Engine::DI::Ctor<Hollin::StateMachine::IStateMachine&, std::shared_ptr<Tutorials::ITutorialsService>>;
+        Engine::DI::Ctor<Hollin::StateMachine::IStateMachine&, std::shared_ptr<Tutorials::Service::ITutorialsService>>;
 
     FirstSceneSelectionState(Hollin::StateMachine::IStateMachine& stateMachine,
-                             std::shared_ptr<Tutorials::ITutorialsService> tutorialsService);
+                             std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialsService);
 
     Engine::Task<> EnterAsync() override;
 
 private:
     Hollin::StateMachine::IStateMachine& _stateMachine;
-    std::shared_ptr<Tutorials::ITutorialsService> _tutorialsService;
+    std::shared_ptr<Tutorials::Service::ITutorialsService> _tutorialsService;
 };
 } // namespace Boot
