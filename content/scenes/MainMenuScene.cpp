@@ -16,6 +16,7 @@
 #include "Ui/Menu/ScreenMain/MainScrollInstaller.h"
 #include "Ui/Menu/UiPanel/MenuPanel.h"
 #include "Ui/Menu/UiPanel/MenuPanelsController.h"
+#include "Ui/Menu/UnitsScreen/UnitsScreen.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -26,6 +27,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "scenes/MenuScreens.h"
 
 namespace Content
 {
@@ -67,20 +69,32 @@ Engine::Text& Label(const std::string& name, Engine::Transform& parent, const st
     return label;
 }
 
-MenuPanel& Panel(const std::string& name, Engine::Transform& content, MenuPanelId id, Color background,
-                 const std::string& title)
+// The panel's rect with its background and title, ready for its panel component.
+Engine::RectTransform& PanelRect(const std::string& name, Engine::Transform& content, Color background,
+                                 const std::string& title)
 {
     auto& rect = Rect(name, content, {1080.0f, 1920.0f}, {0.0f, 0.0f});
     // The background catches the pointer, so a swipe anywhere on the panel reaches the scroll.
     rect.GetGameObject().AddComponent<Engine::Image>().SetColor(background);
-    auto& panel = rect.GetGameObject().AddComponent<MenuPanel>();
+    Label("Title", rect, title, 72.0f, {0.0f, 760.0f});
+    return rect;
+}
+
+template <class TPanel> TPanel& Named(TPanel& panel, MenuPanelId id, const std::string& title)
+{
     panel.SetMenuPanelId(id);
     panel.SetName(title);
-    Label("Title", rect, title, 72.0f, {0.0f, 760.0f});
     return panel;
 }
 
-// Units and talents have no screens yet: their panels show only a title and a note.
+MenuPanel& Panel(const std::string& name, Engine::Transform& content, MenuPanelId id, Color background,
+                 const std::string& title)
+{
+    auto& rect = PanelRect(name, content, background, title);
+    return Named(rect.GetGameObject().AddComponent<MenuPanel>(), id, title);
+}
+
+// The talents have no screen yet: their panel shows only a title and a note.
 void Placeholder(MenuPanel& panel)
 {
     Label("Note", panel.GetTransform(), "Coming soon", 48.0f, {0.0f, 0.0f});
@@ -159,10 +173,10 @@ void BuildMainMenu(Engine::Scene& scene)
     scrollObject.AddComponent<Engine::Image>().SetColor(Color(0.1f, 0.12f, 0.2f, 1.0f));
     auto& content = Rect("Content", scrollRect, {1080.0f, 1920.0f}, {0.0f, 0.0f});
 
-    auto& units = Panel("Units", content, MenuPanelId::Units, Color(0.16f, 0.2f, 0.3f, 1.0f), "Units");
+    auto& units = Named(Content::BuildUnitsScreen(PanelRect("Units", content, Color(0.16f, 0.2f, 0.3f, 1.0f), "Units")),
+                        MenuPanelId::Units, "Units");
     auto& gameplay = Panel("Gameplay", content, MenuPanelId::Gameplay, Color(0.14f, 0.26f, 0.36f, 1.0f), "Gameplay");
     auto& talents = Panel("Talents", content, MenuPanelId::Talents, Color(0.24f, 0.18f, 0.32f, 1.0f), "Talents");
-    Placeholder(units);
     GameplayPanel(gameplay);
     Placeholder(talents);
 

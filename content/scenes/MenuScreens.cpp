@@ -183,7 +183,7 @@ UnitCellTemplate(const Hollin::Ui::PopupTemplate<Ui::Menu::UnitUpgradePopup>& po
 
 Ui::Menu::UnitsScreen& BuildUnitsScreen(Engine::RectTransform& panel)
 {
-    auto& grid = Rect("Cells", panel, {0.0f, -60.0f}, {1020.0f, 1560.0f});
+    auto& grid = Rect("Cells", panel, {0.0f, -100.0f}, {1020.0f, 1500.0f});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
     layout.SetCellSize({240.0f, 300.0f});
     layout.SetSpacing({20.0f, 20.0f});

@@ -8,6 +8,7 @@
 #include "Meta/BaseStats.h"
 #include "Meta/MetaJson.h"
 #include "Support/Game/LevelFlowFixture.h"
+#include "Support/Game/MenuEconomy.h"
 #include "Support/UiDriver.h"
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/States/MainMenuRootState.h"
@@ -32,6 +33,7 @@ protected:
         Content::RegisterPopupManagerTemplate();
         auto& project = Engine::DI::Container::Project();
         project.Bind<Hollin::Ui::PopupMangerRegistry>().NonLazy();
+        BindMenuEconomy(project, ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig));
         if (!project.HasBinding<Hollin::AssetLoading::IAssetProvider>())
         {
             project.Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(

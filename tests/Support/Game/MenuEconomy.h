@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Progress/RecordingListStore.h"
+#include "Hollin/Economy/AnalyticsOnlyProductManager.h"
+#include "Hollin/Economy/EconomyService.h"
+#include "Hollin/Economy/ProductsService.h"
+#include "Hollin/Economy/ResourceSorter.h"
+#include "Meta/CurrencyConfig.h"
+#include "Meta/UnitsMeta.h"
+#include "Progress/UnitsProgress.h"
+#include "Progress/Wallet.h"
+#include "engine/DI/Container.h"
+
+namespace Testing
+{
+// What the menu's screens read and buy through: a wallet and the units progress over memory stores, and the
+// economy over them.
+inline void BindMenuEconomy(Engine::DI::Container& container, std::shared_ptr<Meta::CurrencyConfig> currencies)
+{
+    auto wallet = std::make_shared<Progress::Wallet>(std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
+                                                     std::move(currencies));
+    auto units = std::make_shared<Progress::UnitsProgress>(std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
+                                                           container.Resolve<Meta::UnitsMeta>());
+    auto products = std::make_shared<Hollin::Economy::ProductsService>(
+        Hollin::Economy::ProductManagerList{wallet, units,
+                                            std::make_shared<Hollin::Economy::AnalyticsOnlyProductManager>()},
+        Hollin::Economy::ProductUnpackerList{units}, Hollin::Economy::ProductMergerList{wallet, units},
+        std::make_shared<Hollin::Economy::ResourceSorter>());
+    container.Bind<Progress::IWallet>().FromInstance(std::static_pointer_cast<Progress::IWallet>(wallet));
+    container.Bind<Progress::IUnitsProgress>().FromInstance(std::static_pointer_cast<Progress::IUnitsProgress>(units));
+    container.Bind<Hollin::Economy::EconomyService>().FromInstance(
+        std::make_shared<Hollin::Economy::EconomyService>(products));
+}
+} // namespace Testing
