@@ -7,27 +7,39 @@
 #include "Hollin/Ui/Camera/UiCamera.h"
 #include "Hollin/Ui/Camera/UiCameraInstaller.h"
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
+#include "Meta/ArenaSkinId.h"
 #include "Ui/Buttons/ButtonPlay.h"
+#include "Ui/HintManager/RewardHintSpawner.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButton.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButtonController.h"
 #include "Ui/Menu/BottomPanel/TalentsButton.h"
+#include "Ui/Menu/GameplayScreen/IslandView.h"
+#include "Ui/Menu/GameplayScreen/LevelIslandsView.h"
 #include "Ui/Menu/GameplayScreen/SelectedLevelNumberView.h"
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScreenMain/MainScrollInstaller.h"
+#include "Ui/Menu/ScrollRect/ScrollRectNested.h"
 #include "Ui/Menu/UiPanel/MenuPanel.h"
 #include "Ui/Menu/UiPanel/MenuPanelsController.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
+#include "engine/Animation/Animation.h"
+#include "engine/Animation/AnimationClip.h"
+#include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "scenes/MenuScreens.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
+#include "scenes/UiHintTemplates.h"
 
 namespace Content
 {
@@ -76,7 +88,7 @@ Engine::RectTransform& PanelRect(const std::string& name, Engine::Transform& con
     auto& rect = Rect(name, content, {1080.0f, 1920.0f}, {0.0f, 0.0f});
     // The background catches the pointer, so a swipe anywhere on the panel reaches the scroll.
     rect.GetGameObject().AddComponent<Engine::Image>().SetColor(background);
-    Label("Title", rect, title, 72.0f, {0.0f, 760.0f});
+    Label("Title", rect, title, 72.0f, {0.0f, 850.0f});
     return rect;
 }
 
@@ -100,17 +112,186 @@ void Placeholder(MenuPanel& panel)
     Label("Note", panel.GetTransform(), "Coming soon", 48.0f, {0.0f, 0.0f});
 }
 
+constexpr float kIslandWidth = 1000.0f;
+constexpr float kIslandHeight = 210.0f;
+constexpr float kIslandSpacing = 14.0f;
+
+Engine::SpritePtr Badge(const char* name, Color color)
+{
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->Name = name;
+    sprite->Size = {128.0f, 128.0f};
+    sprite->Painter = "Circle";
+    sprite->BaseColor = color;
+    return sprite;
+}
+
+// The small scene of an arena on an island: a ground strip in the arena's colours.
+std::vector<Ui::Menu::LevelSkinData> IslandScenes()
+{
+    struct Look
+    {
+        std::string_view Id;
+        Color Ground;
+        Color Sky;
+    };
+    const Look looks[] = {
+        {Meta::ArenaSkinId::Grass, Color(0.3f, 0.62f, 0.28f, 1.0f), Color(0.5f, 0.75f, 0.95f, 1.0f)},
+        {Meta::ArenaSkinId::Desert, Color(0.86f, 0.72f, 0.42f, 1.0f), Color(0.95f, 0.8f, 0.55f, 1.0f)},
+        {Meta::ArenaSkinId::Winter, Color(0.88f, 0.93f, 0.98f, 1.0f), Color(0.62f, 0.75f, 0.88f, 1.0f)},
+        {Meta::ArenaSkinId::Town, Color(0.52f, 0.5f, 0.5f, 1.0f), Color(0.7f, 0.66f, 0.62f, 1.0f)},
+        {Meta::ArenaSkinId::WheatField, Color(0.9f, 0.78f, 0.3f, 1.0f), Color(0.6f, 0.8f, 0.95f, 1.0f)},
+    };
+    std::vector<Ui::Menu::LevelSkinData> scenes;
+    for (const auto& look : looks)
+    {
+        const Color ground = look.Ground;
+        const Color sky = look.Sky;
+        auto prefab =
+            std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+                "Island " + std::string(look.Id),
+                [ground, sky](Engine::GameObject& root)
+                {
+                    auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
+                    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+                    rect.SetSizeDelta({0.0f, 0.0f});
+                    root.AddComponent<Engine::Image>().SetColor(sky);
+                    auto& strip = Rect("Ground", rect, {0.0f, 70.0f}, {0.0f, 35.0f});
+                    strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+                    strip.GetGameObject().AddComponent<Engine::Image>().SetColor(ground);
+                }));
+        scenes.push_back({std::string(look.Id), prefab});
+    }
+    return scenes;
+}
+
+std::vector<Ui::Menu::IslandNameData> IslandNames()
+{
+    return {{std::string(Meta::ArenaSkinId::Grass), "Green Meadows"},
+            {std::string(Meta::ArenaSkinId::Desert), "Dune Pass"},
+            {std::string(Meta::ArenaSkinId::Winter), "Frost Gate"},
+            {std::string(Meta::ArenaSkinId::Town), "Old Town"},
+            {std::string(Meta::ArenaSkinId::WheatField), "Golden Fields"}};
+}
+
+Engine::AnimationClipPtr Clip(const char* name)
+{
+    auto clip = std::make_shared<Engine::AnimationClip>(name);
+    clip->SetLength(0.4f);
+    return clip;
+}
+
+// One island: the arena scene behind, the level badge on the left, the arena's name, the first enemy, and the
+// chest that opens the level's rewards bubble.
+std::shared_ptr<const Engine::ObjectTemplate> IslandTemplate()
+{
+    static const auto island =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "IslandView",
+            [](Engine::GameObject& root)
+            {
+                auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
+                rect.SetSizeDelta({kIslandWidth, kIslandHeight});
+                Ui::Menu::IslandView::Parts parts;
+
+                auto& sceneRoot = Stretched("Scene", rect);
+                auto& skin = root.AddComponent<Ui::Menu::IslandSkinView>();
+                skin.Setup(IslandScenes(), &sceneRoot);
+                parts.SkinView = &skin;
+
+                auto& badge = Rect("Number", rect, {130.0f, 130.0f}, {-400.0f, 0.0f});
+                auto& badgeImage = badge.GetGameObject().AddComponent<Engine::Image>();
+                auto& number = Label("Label", badge, "1", 56.0f, {0.0f, 0.0f}, {130.0f, 130.0f});
+                auto& numberView = root.AddComponent<Ui::Menu::IslandNumberView>();
+                numberView.Setup(&badgeImage, &number,
+                                 {Badge("Island Badge", Color(0.2f, 0.24f, 0.34f, 1.0f)),
+                                  Badge("Island Badge Selected", Color(0.95f, 0.7f, 0.25f, 1.0f)),
+                                  Color(0.85f, 0.88f, 0.95f, 1.0f), Color(0.1f, 0.08f, 0.05f, 1.0f)});
+                parts.NumberView = &numberView;
+
+                auto& plate = Rect("Name", rect, {420.0f, 64.0f}, {-60.0f, 55.0f});
+                auto& plateImage = plate.GetGameObject().AddComponent<Engine::Image>();
+                plateImage.SetColor(Color(0.1f, 0.12f, 0.2f, 0.75f));
+                auto& name = Label("Label", plate, "", 40.0f, {0.0f, 0.0f}, {420.0f, 64.0f});
+                auto& nameView = root.AddComponent<Ui::Menu::IslandNameView>();
+                nameView.Setup(IslandNames(), &name, &plateImage,
+                               {nullptr, nullptr, Color(1.0f, 1.0f, 1.0f, 1.0f), Color(1.0f, 0.9f, 0.5f, 1.0f)});
+                parts.NameView = &nameView;
+
+                auto& figure = Rect("Enemy", rect, {150.0f, 150.0f}, {200.0f, -10.0f});
+                auto& character = root.AddComponent<Ui::Menu::IslandCharacterView>();
+                character.SetGraphic(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+                parts.CharacterView = &character;
+
+                auto& chest = Rect("Chest", rect, {130.0f, 110.0f}, {400.0f, -20.0f});
+                chest.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.62f, 0.4f, 0.18f, 1.0f));
+                auto& lid = Rect("Lid", chest, {130.0f, 30.0f}, {0.0f, 40.0f});
+                lid.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.95f, 0.75f, 0.25f, 1.0f));
+                auto& animation = chest.GetGameObject().AddComponent<Engine::Animation>();
+                animation.AddClip(Clip("Chest Opened"));
+                animation.AddClip(Clip("Chest Closed"));
+                animation.AddClip(Clip("Chest Open"));
+                auto& chestView = root.AddComponent<Ui::Menu::IslandChestView>();
+                chestView.Setup(&animation, {"Chest Opened", "Chest Closed", "Chest Open"});
+                parts.ChestView = &chestView;
+                auto& rewardButton = chest.GetGameObject().AddComponent<Engine::Button>();
+                auto& rewards = root.AddComponent<Ui::Menu::RewardHintClickHandler>();
+                rewards.SetButton(&rewardButton);
+                parts.RewardButton = &rewards;
+
+                root.AddComponent<Ui::Menu::IslandView>().Setup(parts);
+            }));
+    return island;
+}
+
+void Islands(Engine::Transform& panel)
+{
+    constexpr int kCount = Ui::Menu::LevelIslandsView::kDefaultViewsCount;
+    const float height = kCount * kIslandHeight + (kCount - 1) * kIslandSpacing;
+    auto& view = Rect("LevelIslands", panel, {kIslandWidth, height}, {0.0f, 280.0f});
+    view.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& content = Rect("Content", view, {kIslandWidth, height}, {0.0f, 0.0f});
+    content.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    content.SetPivot({0.5f, 0.0f});
+    auto& layout = content.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(kIslandSpacing);
+    auto& chain = Rect("Chain", content, {24.0f, height}, {0.0f, height / 2.0f});
+    chain.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.45f, 0.38f, 0.3f, 1.0f));
+    chain.GetGameObject().AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
+
+    auto& scroll = view.GetGameObject().AddComponent<Ui::Menu::ScrollRectNested>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+
+    // A tapped chest opens the level's rewards bubble next to itself.
+    auto& spawner = view.GetGameObject().AddComponent<Ui::HintManager::RewardHintSpawner>();
+    spawner.SetPrefab(LevelRewardsHintTemplate());
+    auto& islands = view.GetGameObject().AddComponent<Ui::Menu::LevelIslandsView>();
+    islands.Setup(IslandTemplate(), &scroll, &chain.GetGameObject());
+    Engine::Ref<Ui::HintManager::RewardHintSpawner> hints(&spawner);
+    islands.SetHintAction(
+        [hints](Engine::Transform& button, const Hollin::Economy::ProductList& rewards)
+        {
+            if (auto* live = hints.Get())
+            {
+                live->SpawnHint(button, rewards);
+            }
+        });
+}
+
 void GameplayPanel(MenuPanel& panel)
 {
     auto& root = panel.GetTransform();
-    auto& level = Label("SelectedLevelNumber", root, "Level 1", 64.0f, {0.0f, 200.0f});
+    Islands(root);
+    auto& level = Label("SelectedLevelNumber", root, "Level 1", 64.0f, {0.0f, -310.0f});
     level.GetGameObject().AddComponent<Ui::Menu::SelectedLevelNumberView>().SetLabel(&level);
 
-    auto& play = Rect("ButtonPlay", root, {520.0f, 200.0f}, {0.0f, -420.0f});
+    auto& play = Rect("ButtonPlay", root, {520.0f, 190.0f}, {0.0f, -500.0f});
     play.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
     play.GetGameObject().AddComponent<Engine::Button>();
     play.GetGameObject().AddComponent<Ui::Buttons::ButtonPlay>();
-    Label("Label", play, "PLAY", 80.0f, {0.0f, 0.0f}, {520.0f, 200.0f});
+    Label("Label", play, "PLAY", 80.0f, {0.0f, 0.0f}, {520.0f, 190.0f});
 }
 
 Engine::GameObject& ButtonLook(const char* name, Engine::Transform& button, Color color, const std::string& text)

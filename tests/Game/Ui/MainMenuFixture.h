@@ -4,8 +4,11 @@
 #include <string>
 
 #include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 #include "Meta/BaseStats.h"
+#include "Meta/LevelConfig.h"
+#include "Meta/LevelWaveSettings.h"
 #include "Meta/MetaJson.h"
 #include "Support/Game/LevelFlowFixture.h"
 #include "Support/Game/MenuEconomy.h"
@@ -29,6 +32,7 @@ protected:
     void SetUp() override
     {
         LevelFlowFixture::SetUp();
+        Progress->Levels = {MenuLevel(1, "grass", 10), MenuLevel(2, "desert", 20)};
         Content::RegisterMainMenuScene(Engine::SceneRegistry::Global());
         Content::RegisterPopupManagerTemplate();
         auto& project = Engine::DI::Container::Project();
@@ -50,6 +54,11 @@ protected:
                 json["talents_level_unlock"] = TalentsLevelUnlock;
                 return Meta::MetaJson::ReadBaseStats(json);
             });
+        if (!project.HasBinding<Meta::ILevelsMeta>())
+        {
+            project.Bind<Meta::ILevelsMeta>().FromInstance(std::shared_ptr<Meta::ILevelsMeta>(
+                ReadTable(Meta::MetaAssetKeys::LevelsMeta, &Meta::MetaJson::ReadLevelsMeta)));
+        }
         Engine::GameObject::Create("EventSystem", Runtime->PersistentScene()).AddComponent<Engine::EventSystem>();
         Driver = std::make_unique<UiDriver>(*Runtime);
     }
@@ -59,6 +68,18 @@ protected:
         Driver.reset();
         LevelFlowFixture::TearDown();
         Engine::Resources::Clear();
+    }
+
+    // A one-wave level on an arena whose first enemy has a skin, paying soft coins for a win.
+    static std::shared_ptr<Meta::LevelConfig> MenuLevel(int number, std::string arena, int winCoins)
+    {
+        auto wave = std::make_shared<Meta::LevelWaveSettings>();
+        wave->SetNumber(1);
+        wave->SetEnemies({Meta::EnemyData("bombardier-1", 1)});
+        Hollin::Economy::ProductList win{std::make_shared<Hollin::Economy::EconomyCurrency>("soft", winCoins)};
+        return std::make_shared<Meta::LevelConfig>(std::move(arena), Meta::LevelBaseSettings(number, 10),
+                                                   Meta::LevelGridSettings(), Meta::LevelGearSettings(),
+                                                   Meta::WaveList{wave}, Meta::WinLoseRewards(win, {}));
     }
 
     // Enters the menu and steps until its enter has completed (loading screen hidden).

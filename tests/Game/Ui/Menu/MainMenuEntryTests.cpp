@@ -68,7 +68,7 @@ TEST_F(MainMenuEntryTests, LoadsTheMenuActiveThenHidesTheLoadingScreenAfterAFram
     EXPECT_TRUE(Loading->IsHidden());
     EXPECT_EQ(Engine::SceneManager::Current().ActiveScene()->Name(), "MainMenu");
     EXPECT_EQ(LevelLabel(), "Level 1");
-    EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
+    EXPECT_EQ(Log->Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(MainMenuEntryTests, ReenteringUnloadsTheOldMenuBeforeLoadingItAgain)
