@@ -18,6 +18,7 @@
 #include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MenuScreens.h"
 #include "scenes/PopupManagerTemplate.h"
 #include "scenes/TextResources.h"
 #include "scenes/TutorialUiScene.h"
@@ -35,6 +36,7 @@ void RegisterBootContent()
     RegisterTutorialUiScene(scenes);
     RegisterGameplayViewConfigs(Engine::AssetCatalog::Global());
     RegisterUiViewConfigs(Engine::AssetCatalog::Global());
+    RegisterMenuScreenConfigs(Engine::AssetCatalog::Global());
     RegisterFightViewConfigs(Engine::AssetCatalog::Global());
     RegisterMainMenuScene(scenes);
 

@@ -19,6 +19,7 @@
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScreenMain/MainScrollInstaller.h"
 #include "Ui/Menu/ScrollRect/ScrollRectNested.h"
+#include "Ui/Menu/TalentsScreen/TalentsScreen.h"
 #include "Ui/Menu/UiPanel/MenuPanel.h"
 #include "Ui/Menu/UiPanel/MenuPanelsController.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
@@ -37,8 +38,8 @@
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
-#include "scenes/MenuScreens.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
+#include "scenes/MenuScreens.h"
 #include "scenes/UiHintTemplates.h"
 
 namespace Content
@@ -104,12 +105,6 @@ MenuPanel& Panel(const std::string& name, Engine::Transform& content, MenuPanelI
 {
     auto& rect = PanelRect(name, content, background, title);
     return Named(rect.GetGameObject().AddComponent<MenuPanel>(), id, title);
-}
-
-// The talents have no screen yet: their panel shows only a title and a note.
-void Placeholder(MenuPanel& panel)
-{
-    Label("Note", panel.GetTransform(), "Coming soon", 48.0f, {0.0f, 0.0f});
 }
 
 constexpr float kIslandWidth = 1000.0f;
@@ -357,9 +352,10 @@ void BuildMainMenu(Engine::Scene& scene)
     auto& units = Named(Content::BuildUnitsScreen(PanelRect("Units", content, Color(0.16f, 0.2f, 0.3f, 1.0f), "Units")),
                         MenuPanelId::Units, "Units");
     auto& gameplay = Panel("Gameplay", content, MenuPanelId::Gameplay, Color(0.14f, 0.26f, 0.36f, 1.0f), "Gameplay");
-    auto& talents = Panel("Talents", content, MenuPanelId::Talents, Color(0.24f, 0.18f, 0.32f, 1.0f), "Talents");
+    auto& talents =
+        Named(Content::BuildTalentsScreen(PanelRect("Talents", content, Color(0.24f, 0.18f, 0.32f, 1.0f), "Talents")),
+              MenuPanelId::Talents, "Talents");
     GameplayPanel(gameplay);
-    Placeholder(talents);
 
     auto& controller = scrollObject.AddComponent<Ui::Menu::MenuPanelsController>();
     controller.Setup(&scrollRect, &content, kPanelGap);

@@ -1,11 +1,21 @@
 #include "scenes/MenuScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "Boot/ConfigsInstallState.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
+#include "Hollin/Utils/TypeExtensions.h"
 #include "Hollin/Utils/UI/StateButton.h"
+#include "Meta/TalentId.h"
+#include "Ui/Menu/TalentsScreen/MenuTalentCell.h"
+#include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
+#include "Ui/Menu/TalentsScreen/TalentRarityViewConfigs.h"
+#include "Ui/Menu/TalentsScreen/TalentUpgradeButton.h"
+#include "Ui/Menu/TalentsScreen/TalentUpgradePopup.h"
+#include "Ui/Menu/TalentsScreen/TalentsScreen.h"
 #include "Ui/Menu/UiPanel/MenuPanelId.h"
 #include "Ui/Menu/UnitsScreen/MenuUnitsCell.h"
 #include "Ui/Menu/UnitsScreen/UnitClosedView.h"
@@ -17,6 +27,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/SkeletonAnimator.h"
+#include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
@@ -179,6 +190,104 @@ UnitCellTemplate(const Hollin::Ui::PopupTemplate<Ui::Menu::UnitUpgradePopup>& po
             root.AddComponent<Ui::Menu::MenuUnitsCell>().Setup(&openedView, &closedView);
         }));
 }
+// ---- talents
+
+Engine::SpritePtr CardSprite(const std::string& name, Color color)
+{
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->Name = name;
+    sprite->Size = {64.0f, 64.0f};
+    sprite->Painter = "Rect";
+    sprite->BaseColor = color;
+    return sprite;
+}
+
+std::shared_ptr<const Ui::Menu::TalentRarityViewConfigs> MakeRarityViews()
+{
+    using Meta::TalentRarity;
+    auto entry = [](TalentRarity rarity, const std::string& name, Color back, Color detail)
+    {
+        return Ui::Menu::TalentRarityViewConfig{
+            rarity, CardSprite("talent_card_" + name, back), CardSprite("talent_icon_bg_" + name, detail),
+            CardSprite("talent_level_bg_" + name, detail), CardSprite("talent_value_bg_" + name, detail)};
+    };
+    return std::make_shared<const Ui::Menu::TalentRarityViewConfigs>(std::vector<Ui::Menu::TalentRarityViewConfig>{
+        entry(TalentRarity::Common, "common", Color(0.35f, 0.38f, 0.42f, 1.0f), Color(0.25f, 0.27f, 0.3f, 1.0f)),
+        entry(TalentRarity::Rare, "rare", Color(0.2f, 0.4f, 0.75f, 1.0f), Color(0.12f, 0.25f, 0.5f, 1.0f)),
+        entry(TalentRarity::Epic, "epic", Color(0.55f, 0.25f, 0.7f, 1.0f), Color(0.35f, 0.14f, 0.45f, 1.0f))});
+}
+
+std::shared_ptr<Ui::Menu::TalentIconsConfig> MakeTalentIconsConfig()
+{
+    std::vector<Ui::Menu::TalentIconConfig> configs;
+    float hue = 0.0f;
+    for (const auto& id : Hollin::Utils::TypeExtensions::GetConstValues<Meta::TalentId>())
+    {
+        auto icon = std::make_shared<Engine::Sprite>();
+        icon->Name = "talent_" + std::string(id);
+        icon->Size = {96.0f, 96.0f};
+        icon->Painter = "Circle";
+        icon->BaseColor = Color(0.5f + 0.5f * hue, 0.9f - 0.5f * hue, 0.4f + 0.3f * hue, 1.0f);
+        hue += 0.09f;
+        configs.push_back({std::string(id), icon});
+    }
+    return std::make_shared<Ui::Menu::TalentIconsConfig>(std::move(configs));
+}
+
+// A card's parts under root, sized 300 x 360.
+Ui::Menu::MenuTalentCell& AddTalentCell(Engine::GameObject& root,
+                                        const std::shared_ptr<const Ui::Menu::TalentRarityViewConfigs>& rarities)
+{
+    auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
+    rect.SetSizeDelta({300.0f, 360.0f});
+    Ui::Menu::MenuTalentCell::Parts parts;
+    parts.ViewConfigs = rarities;
+    parts.CardBg = &root.AddComponent<Engine::Image>();
+    parts.LabelName = &Label("Name", rect, {0.0f, 145.0f}, {290.0f, 50.0f}, 34.0f);
+    parts.IconBg = &Panel("IconBg", rect, {0.0f, 30.0f}, {150.0f, 150.0f}, Color::White());
+    parts.Icon = &Panel("Icon", parts.IconBg->GetTransform(), {0.0f, 0.0f}, {110.0f, 110.0f}, Color::White());
+    auto& unlocked = Rect("Unlocked", rect, {0.0f, 0.0f}, {300.0f, 360.0f});
+    parts.LevelBg = &Panel("LevelBg", unlocked, {0.0f, -80.0f}, {200.0f, 50.0f}, Color::White());
+    parts.LabelLevel = &Label("Level", parts.LevelBg->GetTransform(), {0.0f, 0.0f}, {200.0f, 50.0f}, 32.0f);
+    parts.ValueBg = &Panel("ValueBg", rect, {0.0f, -140.0f}, {240.0f, 50.0f}, Color::White());
+    parts.LabelValue = &Label("Value", parts.ValueBg->GetTransform(), {0.0f, 0.0f}, {240.0f, 50.0f}, 32.0f);
+    auto& locked = Label("Locked", rect, {0.0f, -80.0f}, {240.0f, 50.0f}, 32.0f, "LOCKED");
+    parts.RootUnlocked = &unlocked.GetGameObject();
+    parts.RootLocked = &locked.GetGameObject();
+    auto& cell = root.AddComponent<Ui::Menu::MenuTalentCell>();
+    cell.Setup(parts);
+    return cell;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate>
+TalentCellTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfigs> rarities)
+{
+    return std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+        "MenuTalentCell", [rarities](Engine::GameObject& root) { AddTalentCell(root, rarities); }));
+}
+
+std::shared_ptr<const Engine::ObjectTemplate>
+TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfigs> rarities)
+{
+    return std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+        "TalentUpgradePopup",
+        [rarities](Engine::GameObject& root)
+        {
+            auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
+            rect.SetSizeDelta({760.0f, 820.0f});
+            root.AddComponent<Engine::Image>().SetColor(Color(0.13f, 0.15f, 0.24f, 1.0f));
+            Label("Title", rect, {0.0f, 330.0f}, {700.0f, 80.0f}, 56.0f, "TALENT UPGRADED");
+            auto& cellRect = Rect("Cell", rect, {0.0f, -20.0f}, {300.0f, 360.0f});
+            auto& cell = AddTalentCell(cellRect.GetGameObject(), rarities);
+            auto& close = Rect("Close", rect, {0.0f, -320.0f}, {300.0f, 110.0f});
+            close.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
+            close.GetGameObject().AddComponent<Engine::Button>();
+            close.GetGameObject().AddComponent<Hollin::Ui::ClosePopupButton>();
+            Label("Caption", close, {0.0f, 0.0f}, {300.0f, 110.0f}, 48.0f, "OK");
+            root.AddComponent<Ui::Menu::TalentUpgradePopup>().Setup(&cell);
+        }));
+}
+
 } // namespace
 
 Ui::Menu::UnitsScreen& BuildUnitsScreen(Engine::RectTransform& panel)
@@ -195,5 +304,51 @@ Ui::Menu::UnitsScreen& BuildUnitsScreen(Engine::RectTransform& panel)
     screen.Setup(UnitCellTemplate(popup), &grid);
     screen.SetMenuPanelId(Ui::Menu::MenuPanelId::Units);
     return screen;
+}
+Ui::Menu::TalentsScreen& BuildTalentsScreen(Engine::RectTransform& panel)
+{
+    auto rarities = MakeRarityViews();
+    auto& grid = Rect("Cards", panel, {0.0f, 40.0f}, {1000.0f, 1200.0f});
+    auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
+    layout.SetCellSize({300.0f, 360.0f});
+    layout.SetSpacing({20.0f, 20.0f});
+    layout.SetConstraint(Engine::GridConstraint::FixedColumnCount);
+    layout.SetConstraintCount(3);
+
+    auto& buttonRect = Rect("UpgradeButton", panel, {0.0f, -660.0f}, {480.0f, 160.0f});
+    auto& image = buttonRect.GetGameObject().AddComponent<Engine::Image>();
+    image.SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
+    auto& button = buttonRect.GetGameObject().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    auto& stateButton = buttonRect.GetGameObject().AddComponent<Hollin::Utils::StateButton>();
+    stateButton.SetButton(&button);
+    Label("Caption", buttonRect, {0.0f, 30.0f}, {480.0f, 60.0f}, 44.0f, "UPGRADE");
+    Ui::Menu::TalentUpgradeButton::Parts parts;
+    parts.Button = &stateButton;
+    parts.LabelPrice = &Label("Price", buttonRect, {0.0f, -35.0f}, {480.0f, 50.0f}, 36.0f);
+    parts.Root = &buttonRect.GetGameObject();
+    parts.UpgradePopup = TalentUpgradePopupTemplate(rarities);
+    parts.Indicator =
+        &Panel("Indicator", buttonRect, {220.0f, 60.0f}, {36.0f, 36.0f}, Color(1.0f, 0.3f, 0.2f, 1.0f)).GetGameObject();
+    auto& upgradeButton = buttonRect.GetGameObject().AddComponent<Ui::Menu::TalentUpgradeButton>();
+    upgradeButton.Setup(parts);
+
+    auto& screen = panel.GetGameObject().AddComponent<Ui::Menu::TalentsScreen>();
+    screen.Setup(TalentCellTemplate(rarities), &grid, &upgradeButton);
+    screen.SetMenuPanelId(Ui::Menu::MenuPanelId::Talents);
+    return screen;
+}
+
+void RegisterMenuScreenConfigs(Engine::AssetCatalog& catalog)
+{
+    catalog.Register<Ui::Menu::TalentIconsConfig>(Ui::Menu::TalentIconsConfig::kAssetKey, &MakeTalentIconsConfig);
+    auto& rows = Boot::ConfigsInstallState::Rows();
+    const bool listed = std::any_of(rows.begin(), rows.end(),
+                                    [](const auto& row) { return row.Key == Ui::Menu::TalentIconsConfig::kAssetKey; });
+    if (!listed)
+    {
+        rows.push_back(
+            Boot::ConfigsInstallState::RowOf<Ui::Menu::TalentIconsConfig>(Ui::Menu::TalentIconsConfig::kAssetKey));
+    }
 }
 } // namespace Content

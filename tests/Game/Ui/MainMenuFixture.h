@@ -37,7 +37,8 @@ protected:
         Content::RegisterPopupManagerTemplate();
         auto& project = Engine::DI::Container::Project();
         project.Bind<Hollin::Ui::PopupMangerRegistry>().NonLazy();
-        BindMenuEconomy(project, ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig));
+        BindMenuEconomy(project, ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig),
+                        ReadTable(Meta::MetaAssetKeys::TalentsMeta, &Meta::MetaJson::ReadTalentsMeta));
         if (!project.HasBinding<Hollin::AssetLoading::IAssetProvider>())
         {
             project.Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(

@@ -38,6 +38,6 @@ public:
         {"start-money", std::nullopt},     {"start-wood", std::nullopt},     {"start-metal", std::nullopt},
         {"base-hp", std::nullopt},         {"start-armor", std::nullopt},    {"round-money", std::nullopt},
         {"enemy-speed-mlp", std::nullopt}, {"unit-speed-mlp", std::nullopt}, {"unit-health-mlp", std::nullopt},
-        {"unit-damage-mlp", std::nullopt}};
+        {"unit-damage-mlp", std::nullopt}, {"gear-rotation-speed", std::nullopt}};
 };
 } // namespace Testing

@@ -8,17 +8,22 @@
 #include "Hollin/Economy/ProductsService.h"
 #include "Hollin/Economy/ResourceSorter.h"
 #include "Meta/CurrencyConfig.h"
+#include "Meta/TalentsMeta.h"
 #include "Meta/UnitsMeta.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
 #include "engine/DI/Container.h"
 
 namespace Testing
 {
 // What the menu's screens read and buy through: a wallet and the units progress over memory stores, and the
-// economy over them.
-inline void BindMenuEconomy(Engine::DI::Container& container, std::shared_ptr<Meta::CurrencyConfig> currencies)
+// economy over them; the talent table and an empty talent icon table.
+inline void BindMenuEconomy(Engine::DI::Container& container, std::shared_ptr<Meta::CurrencyConfig> currencies,
+                            std::shared_ptr<Meta::TalentsMeta> talents)
 {
+    container.Bind<Meta::TalentsMeta>().FromInstance(std::move(talents));
+    container.Bind<Ui::Menu::TalentIconsConfig>().FromInstance(std::make_shared<Ui::Menu::TalentIconsConfig>());
     auto wallet = std::make_shared<Progress::Wallet>(std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
                                                      std::move(currencies));
     auto units = std::make_shared<Progress::UnitsProgress>(std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
