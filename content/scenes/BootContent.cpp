@@ -14,6 +14,7 @@
 #include "fight/FightViewConfigs.h"
 #include "scenes/AudioServiceTemplate.h"
 #include "scenes/DebugObjectsTemplates.h"
+#include "scenes/BoardScene.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/GameplayViewConfigs.h"
 #include "scenes/LoadingScreenScenes.h"
@@ -39,6 +40,7 @@ void RegisterBootContent()
     RegisterMenuScreenConfigs(Engine::AssetCatalog::Global());
     RegisterFightViewConfigs(Engine::AssetCatalog::Global());
     RegisterMainMenuScene(scenes);
+    RegisterBoardViewConfigs(Engine::AssetCatalog::Global());
 
     Engine::Resources::RegisterTemplate(Boot::EventSystemInstallState::kTemplatePath,
                                         [](Engine::GameObject& root) { root.AddComponent<Engine::EventSystem>(); });

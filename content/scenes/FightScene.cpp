@@ -16,7 +16,6 @@
 #include "Core/FlyingObject/FlyingCurrency.h"
 #include "Core/FlyingObject/UiFlyingCurrencySpawner.h"
 #include "Core/General/GeneralComponentsInstaller.h"
-#include "Core/PlayStageStandInButton.h"
 #include "Core/SimpleStageView.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
@@ -247,15 +246,5 @@ void BuildFightUi(Engine::Transform& canvas)
     settings.Speed = 2400.0f;
     settings.SpawnRange = 60.0f;
     spawner.Setup(settings);
-
-    // STAND-IN until the board's play button arrives: shown during Prepare, it starts the fight.
-    auto& prepareViews = MakeRect("PrepareStageViews", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto& prepareRoot = MakeRect("Root", prepareViews, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    prepareViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Prepare,
-                                                                             &prepareRoot.GetGameObject());
-    auto& play = MakeImage("PlayStandInButton", prepareRoot, {0.0f, -760.0f}, {320.0f, 120.0f}, kAllyBar);
-    MakeLabel("Label", play.GetTransform(), {0.0f, 0.0f}, {320.0f, 120.0f}, 56.0f).SetText("FIGHT");
-    play.GetGameObject().AddComponent<Engine::Button>();
-    play.GetGameObject().AddComponent<Core::PlayStageStandInButton>();
 }
 } // namespace Content

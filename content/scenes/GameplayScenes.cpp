@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Core/GameGrid/GearSpawner.h"
 #include "Core/General/GeneralComponentsInstaller.h"
 #include "Core/RestartLevelButton.h"
 #include "Core/SimpleStageView.h"
@@ -21,6 +20,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "scenes/FightScene.h"
 #include "scenes/UiHudWidgets.h"
+#include "scenes/BoardScene.h"
 
 namespace Content
 {
@@ -61,14 +61,10 @@ void BuildGameplay(Engine::Scene& scene)
     auto& context = contextObject.AddComponent<Engine::DI::SceneContext>();
     context.SetRunMode(Engine::DI::ContextRunMode::OnDemand);
 
-    auto& board = Engine::GameObject::Create("Board", scene);
-    auto& gearSpawner =
-        Engine::GameObject::Create("GearSpawner", board.GetTransform()).AddComponent<Core::GameGrid::GearSpawner>();
-
     auto& general = contextObject.AddComponent<Core::General::GeneralComponentsInstaller>();
-    general.SetGearSpawner(&gearSpawner);
     context.AddInstaller(general);
     BuildFight(scene, context, general);
+    BuildBoard(scene, context, general);
 }
 
 void BuildGameplayUi(Engine::Scene& scene)
@@ -103,6 +99,7 @@ void BuildGameplayUi(Engine::Scene& scene)
     restart.AddComponent<Core::RestartLevelButton>();
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
+    BuildBoardUi(canvas);
 }
 } // namespace
 

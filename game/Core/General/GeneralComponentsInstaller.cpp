@@ -1,6 +1,6 @@
 #include "Core/General/GeneralComponentsInstaller.h"
 
-#include "Core/GameGrid/GearAligner.h"
+#include "Core/GameGrid/GridItems/GearItem/GearAligner.h"
 #include "engine/DI/Container.h"
 #include "engine/DI/ResolveError.h"
 

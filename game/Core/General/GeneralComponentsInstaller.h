@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/ActionStage/FightView.h"
-#include "Core/GameGrid/GearSpawner.h"
+#include "Core/GameGrid/GearSpawner/GearSpawner.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/MonoInstaller.h"
 

@@ -59,9 +59,9 @@ TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndA
     ASSERT_NE(fight, nullptr);
     EXPECT_FALSE(fight->GetGameObject().ActiveSelf()) << "no fight during Prepare";
 
-    // The stand-in play button, pressed through the pointer, starts the wave's Action stage.
+    // The board's play button, pressed through the pointer, starts the wave's Action stage.
     Testing::UiDriver ui(*Runtime);
-    ASSERT_TRUE(ui.Click("PlayStandInButton"));
+    ASSERT_TRUE(ui.Click("PlayButton"));
     auto publisher = Publisher();
     ASSERT_EQ(publisher->CurrentStage(), GameplayStage::Action);
     EXPECT_TRUE(fight->IsRunning());

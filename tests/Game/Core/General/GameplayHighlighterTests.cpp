@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/GameGrid/GearAligner.h"
+#include "Core/GameGrid/GridItems/GearItem/GearAligner.h"
 #include "Core/General/GameplayHighlighterInstaller.h"
 #include "Core/General/GeneralComponentsInstaller.h"
 #include "Support/RuntimeFixture.h"

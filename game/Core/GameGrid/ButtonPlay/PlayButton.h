@@ -7,10 +7,10 @@
 #include "Hollin/Utils/UI/ClickableButton.h"
 #include "engine/DI/Injectable.h"
 
-namespace Core
+namespace Core::GameGrid
 {
-// STAND-IN until the board's play button arrives: ends the Prepare stage so the wave's fight starts.
-class PlayStageStandInButton : public Engine::DI::Injectable<PlayStageStandInButton, Hollin::Utils::ClickableButton>
+// Ends Prepare and starts the wave.
+class PlayButton : public Engine::DI::Injectable<PlayButton, Hollin::Utils::ClickableButton>
 {
 public:
     void Construct(std::shared_ptr<GameLoop::GameplayLoopController> loopController,
@@ -21,7 +21,8 @@ public:
     }
 
 protected:
-    // Only Prepare is ended here: the fight ends Action itself.
+    // Only a running Prepare is ended: a press that reaches the button in Action (a click from code, a press in the
+    // frame the stage changed) would otherwise end the wave's fight.
     void OnClicked() override
     {
         if (_stageInfo->StageNumber() > 0 && _stageInfo->CurrentStage() == GameLoop::GameplayStage::Prepare)
@@ -34,4 +35,4 @@ private:
     std::shared_ptr<GameLoop::GameplayLoopController> _loopController;
     std::shared_ptr<GameLoop::IGameplayStageInfo> _stageInfo;
 };
-} // namespace Core
+} // namespace Core::GameGrid

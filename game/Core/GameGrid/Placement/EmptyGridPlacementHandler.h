@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/GameGrid/Placement/IGridItemPlacementHandler.h"
+
+namespace Core::GameGrid
+{
+// Installed, it turns dragging off.
+class EmptyGridPlacementHandler final : public IGridItemPlacementHandler
+{
+public:
+    [[nodiscard]] Engine::Event<>& PlacementCompleted() override { return _placementCompleted; }
+    [[nodiscard]] Engine::Event<GridItem&>& ItemTaken() override { return _itemTaken; }
+    [[nodiscard]] Engine::Event<const ItemPlacedPayload&>& ItemPlaced() override { return _itemPlaced; }
+    Engine::Task<> HandleItemMovement(GridItem& /*item*/) override { return Engine::CompletedTask(); }
+    void PlaceItem(GridItem& /*gridItem*/, const GridPointList& /*points*/) override {}
+
+private:
+    Engine::Event<> _placementCompleted;
+    Engine::Event<GridItem&> _itemTaken;
+    Engine::Event<const ItemPlacedPayload&> _itemPlaced;
+};
+} // namespace Core::GameGrid
