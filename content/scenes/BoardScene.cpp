@@ -138,7 +138,9 @@ void BuildGear(Engine::GameObject& root, bool withLabel)
     root.AddComponentWith<GearItem>([&](GearItem& gear) { gear.Setup(builder, *rewardView, itemView, nullptr); });
 }
 
-std::shared_ptr<GearMergeViewConfig> MakeMergeViewConfig()
+} // namespace
+
+std::shared_ptr<GearMergeViewConfig> MakeGearMergeViewConfig()
 {
     std::vector<GearMergeViewLevel> views;
     const Engine::Color colors[] = {
@@ -154,6 +156,9 @@ std::shared_ptr<GearMergeViewConfig> MakeMergeViewConfig()
     }
     return std::make_shared<GearMergeViewConfig>(std::move(views), std::vector<GearProgressView>{});
 }
+
+namespace
+{
 
 Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
                                 Engine::Vector2 size)
@@ -281,7 +286,7 @@ void BuildBoardUi(Engine::Transform& canvas)
 
 void RegisterBoardViewConfigs(Engine::AssetCatalog& catalog)
 {
-    catalog.Register<GearMergeViewConfig>(kMergeViewConfigKey, &MakeMergeViewConfig);
+    catalog.Register<GearMergeViewConfig>(kMergeViewConfigKey, &MakeGearMergeViewConfig);
     auto& rows = Boot::ConfigsInstallState::Rows();
     const bool listed =
         std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.Key == kMergeViewConfigKey; });

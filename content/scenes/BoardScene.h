@@ -21,8 +21,9 @@ class GeneralComponentsInstaller;
 
 namespace Core::GameGrid
 {
+class GearMergeViewConfig;
 class GearRewardsCollector;
-}
+} // namespace Core::GameGrid
 
 namespace Content
 {
@@ -52,6 +53,9 @@ void BuildBoardUi(Engine::Transform& canvas);
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> GearTemplate();
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> MainGearTemplate();
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> GridCellTemplate();
+
+// The cog sprite of every gear level (level 0 is the main gear's).
+[[nodiscard]] std::shared_ptr<Core::GameGrid::GearMergeViewConfig> MakeGearMergeViewConfig();
 
 // Registers the view configuration "GearMergeViewConfig" (the cog sprite of every gear level) in the catalog and in
 // the boot's view-configuration install.

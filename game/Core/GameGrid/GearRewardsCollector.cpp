@@ -17,6 +17,7 @@
 #include "Progress/IGameCurrency.h"
 #include "Progress/ILocalWallet.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
 
 namespace Core::GameGrid
@@ -98,6 +99,24 @@ void GearRewardsCollector::Setup(ActionStage::IMoneyFlight* moneyCurrencySpawner
 
 void GearRewardsCollector::OnGameStart(const std::shared_ptr<const Meta::ILevelConfig>& /*levelConfig*/)
 {
+    // The flights live in the level's screen scene and the fight beside the board: the ones set in the scene win,
+    // otherwise the loaded ones are taken, as the fight takes its coin flight.
+    auto& runtime = Engine::Runtime::Instance();
+    if (!_moneyCurrencySpawner)
+    {
+        auto flights = runtime.FindObjectsOfType<ActionStage::IMoneyFlight>(false);
+        _moneyCurrencySpawner = flights.empty() ? nullptr : flights.front();
+    }
+    if (!_otherSpawner)
+    {
+        auto flights = runtime.FindObjectsOfType<FlyingObject::WorldFlyingCurrencySpawner>(false);
+        _otherSpawner = flights.empty() ? nullptr : flights.front();
+    }
+    if (!_fightView)
+    {
+        auto fights = runtime.FindObjectsOfType<ActionStage::FightView>(true);
+        _fightView = fights.empty() ? nullptr : fights.front();
+    }
     if (!_subscribed)
     {
         _spawnedToken = _gearsSpawner->Spawned.Add([this](GearItem& gear) { OnSpawned(gear); });

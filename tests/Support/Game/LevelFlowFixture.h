@@ -10,6 +10,7 @@
 #include "Boot/ProjectContext.h"
 #include "Core/Configs/CharacterSkinsConfig.h"
 #include "Core/FlyingObject/GameplayRewardsViewConfig.h"
+#include "Core/GameGrid/GridItems/GearItem/GearMergeViewConfig.h"
 #include "Core/GameLoop/GameplayStatePublisher.h"
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Core/LevelStarter/LevelStartersInstaller.h"
@@ -34,13 +35,15 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "fight/FightContent.h"
+#include "scenes/BoardScene.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/LoadingScreenScenes.h"
 
 namespace Testing
 {
 // The project container as the boot leaves it for a level (state machine, scene loading, spawner, level starter,
-// vibrations, a silent audio service, the built unit and base-stat tables, the unit skins and reward icons) over
+// vibrations, a silent audio service, the built unit, base-stat and gear tables, the unit skins, reward icons and
+// gear looks) over
 // in-memory level progress and fixed talents, with the gameplay and loading-screen scenes registered. Every
 // state the machine enters is journaled by its class name, and a recording level listener is bound into each
 // level's "Gameplay" container the way the tutorials bind theirs.
@@ -72,6 +75,11 @@ protected:
                     Content::FightContent::MakeCharacterSkinsConfig());
                 container.Bind<Core::FlyingObject::GameplayRewardsViewConfig>().FromInstance(
                     std::make_shared<Core::FlyingObject::GameplayRewardsViewConfig>());
+                container.Bind<Meta::GearsMeta>().FromInstance(
+                    ReadTable(Meta::MetaAssetKeys::GearsMeta, &Meta::MetaJson::ReadGearsMeta));
+                container.Bind<Meta::GearShopSlotStats>().FromInstance(
+                    ReadTable(Meta::MetaAssetKeys::GearShopSlots, &Meta::MetaJson::ReadGearShopSlotStats));
+                container.Bind<Core::GameGrid::GearMergeViewConfig>().FromInstance(Content::MakeGearMergeViewConfig());
             });
         auto& project = Engine::DI::Container::Project();
         Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "Meta/CellData.h"
+#include "Meta/CellFlags.h"
 
 #include "Meta/LevelBaseSettings.h"
 #include "Meta/LevelConfig.h"
@@ -9,7 +13,8 @@
 
 namespace Testing
 {
-// A level with numbered waves and nothing else, enough for the level flow.
+// A level with numbered waves on a 3 x 3 board of free cells with the main gear in the middle, offering "money"
+// gears of every form: enough for the level flow.
 [[nodiscard]] inline std::shared_ptr<Meta::LevelConfig> MakeTestLevel(int number, int waves, int startMoney = 10)
 {
     Meta::WaveList list;
@@ -21,8 +26,22 @@ namespace Testing
         wave->SetMoneyReward(5);
         list.push_back(wave);
     }
+    std::vector<Meta::CellData> cells;
+    for (int y = 0; y < 3; ++y)
+    {
+        for (int x = 0; x < 3; ++x)
+        {
+            auto flags = Meta::CellFlags::Unlocked;
+            if (x == 1 && y == 1)
+            {
+                flags = flags | Meta::CellFlags::MainGear;
+            }
+            cells.emplace_back(Engine::Vector2Int(x, y), flags);
+        }
+    }
+    Meta::LevelGearSettings gears({"Single", "V2", "H2", "CornerLT", "CornerRB", "CornerLB", "CornerRT"}, {"money"});
     return std::make_shared<Meta::LevelConfig>("", Meta::LevelBaseSettings(number, startMoney),
-                                               Meta::LevelGridSettings(), Meta::LevelGearSettings(), std::move(list),
-                                               Meta::WinLoseRewards());
+                                               Meta::LevelGridSettings({3, 3}, std::move(cells)), std::move(gears),
+                                               std::move(list), Meta::WinLoseRewards());
 }
 } // namespace Testing
