@@ -68,7 +68,7 @@ TEST_F(FightScreenshotTests, TowersAndUnitsAreDrawnWhereTheyStandDuringAction)
     Engine::Random::InitState(7);
     ASSERT_TRUE(StartLevel());
     Testing::UiDriver ui(*Runtime);
-    ASSERT_TRUE(ui.Click("PlayStandInButton"));
+    ASSERT_TRUE(ui.Click("PlayButton"));
     ASSERT_TRUE(StepUntil([] { return FirstUnit(Team::Enemies) != nullptr; }, 400));
     const auto& swordsman = Project().Resolve<Meta::UnitsMeta>()->GetPlayerUnit("swordsman-1").MetasByLevel().front();
     ASSERT_TRUE(Fight()->SpawnAlly(swordsman));

@@ -133,7 +133,7 @@ TEST_F(FightEndToEndTests, TheLevelPauseHoldsUnitsAndTheSpawnWaitButNotTheStartD
     Engine::Random::InitState(20261226);
     ASSERT_TRUE(StartLevel());
     Testing::UiDriver ui(*Runtime);
-    ASSERT_TRUE(ui.Click("PlayStandInButton"));
+    ASSERT_TRUE(ui.Click("PlayButton"));
     auto pauser = SceneContainer("Gameplay")->Resolve<Core::GamePauser::IGamePauser>();
     pauser->Pause(true);
 
