@@ -227,6 +227,8 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(BoardLayout::kCameraSize);
     camera.SetViewportRect({0.0f, BoardLayout::kViewportBottom, 1.0f, BoardLayout::kViewportHeight});
+    // Drawn over the fight's camera: the scene's camera stacking puts an overlay into the base camera's stack.
+    camera.SetRenderType(Engine::CameraRenderType::Overlay);
     auto& boardCamera = cameraObject.AddComponent<BoardCamera>();
     boardCamera.SetCamera(camera);
 

@@ -33,16 +33,16 @@ void GridPointsManager::SetForcePreview(bool isPreview)
 IGridPointsManager::Register::const_iterator GridPointsManager::Find(const GridItem& item) const
 {
     return std::find_if(_busyPoints.begin(), _busyPoints.end(),
-                        [&](const auto& entry) { return entry.first == &item; });
+                        [&](const auto& entry) { return entry.first.Get() == &item; });
 }
 
 bool GridPointsManager::FindItemByPoint(const GridPoint& point, ItemOnGridInfo& info) const
 {
     for (const auto& [item, points] : _busyPoints)
     {
-        if (Contains(points, &point))
+        if (item && Contains(points, &point))
         {
-            info = ItemOnGridInfo(item, points);
+            info = ItemOnGridInfo(item.Get(), points);
             return true;
         }
     }
@@ -84,7 +84,10 @@ std::vector<GridItem*> GridPointsManager::GetAllItems() const
     items.reserve(_busyPoints.size());
     for (const auto& entry : _busyPoints)
     {
-        items.push_back(entry.first);
+        if (auto* item = entry.first.Get())
+        {
+            items.push_back(item);
+        }
     }
     return items;
 }
@@ -195,7 +198,7 @@ bool GridPointsManager::TryApplyItemToPreviewPoints(GridItem& gridItem, Engine::
         _busyPoints.erase(registered);
     }
     GridPointList points = _previewPoints;
-    _busyPoints.emplace_back(&gridItem, points);
+    _busyPoints.emplace_back(Engine::Ref<GridItem>(&gridItem), points);
     gridItem.GetTransform().SetParent(parent, true);
     gridItem.GetTransform().SetPosition(GridPointExtensions::GetItemPosition(points));
     gridItem.HandleGridPlaced(points);
@@ -242,7 +245,7 @@ void GridPointsManager::MoveItem(GridItem& item, const GridPointList& newPoints,
         return;
     }
     RemoveItem(item);
-    _busyPoints.emplace_back(&item, newPoints);
+    _busyPoints.emplace_back(Engine::Ref<GridItem>(&item), newPoints);
     if (applyPosition)
     {
         item.GetTransform().SetPosition(GridPointExtensions::GetItemPosition(_previewPoints));
@@ -254,7 +257,10 @@ void GridPointsManager::Clear()
 {
     for (const auto& entry : _busyPoints)
     {
-        Engine::Object::Destroy(entry.first->GetGameObject());
+        if (auto* item = entry.first.Get())
+        {
+            Engine::Object::Destroy(item->GetGameObject());
+        }
     }
     _busyPoints.clear();
     _previewPoints = {};

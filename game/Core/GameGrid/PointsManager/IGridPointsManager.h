@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "Core/GameGrid/GridItems/GridItem/GridItem.h"
 #include "Core/GameGrid/PointsManager/ItemOnGridInfo.h"
 #include "Core/GameGrid/PointsManager/TakeGridItemResponse.h"
+#include "engine/Core/Ref.h"
 
 namespace Engine
 {
@@ -21,7 +23,8 @@ class IGameGrid;
 class IGridPointsManager
 {
 public:
-    using Register = std::vector<std::pair<GridItem*, GridPointList>>;
+    // Items are held weakly: one destroyed while it lay on the board covers nothing any more.
+    using Register = std::vector<std::pair<Engine::Ref<GridItem>, GridPointList>>;
 
     virtual ~IGridPointsManager() = default;
     [[nodiscard]] virtual Engine::Event<bool>& PreviewStateChanged() = 0;

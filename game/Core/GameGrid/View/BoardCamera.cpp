@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Camera/MainCamera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Transform.h"
@@ -21,14 +22,27 @@ Engine::Camera* BoardCamera::FindMainCamera() const
     }
     for (auto* candidate : runtime->FindObjectsOfType<Camera::MainCamera>())
     {
-        if (candidate != this && dynamic_cast<BoardCamera*>(candidate) == nullptr &&
-            candidate->GetGameObject().GetScene() == GetGameObject().GetScene())
+        if (candidate->GetGameObject().GetScene() == GetGameObject().GetScene())
         {
             _mainCamera = &candidate->GetCamera();
             return _mainCamera.Get();
         }
     }
     return nullptr;
+}
+
+void BoardCamera::SetCamera(Engine::Camera& camera)
+{
+    _camera = camera;
+    _frustumPlanes = camera.FrustumPlanes();
+}
+
+void BoardCamera::FixedUpdate()
+{
+    if (auto* camera = _camera.Get())
+    {
+        _frustumPlanes = camera->FrustumPlanes();
+    }
 }
 
 void BoardCamera::Start()
@@ -39,11 +53,13 @@ void BoardCamera::Start()
 void BoardCamera::JoinMainCamera()
 {
     auto* main = FindMainCamera();
+    auto& own = GetCamera();
     if (main == nullptr)
     {
+        // Alone in its scene it draws the frame itself.
+        own.SetRenderType(Engine::CameraRenderType::Base);
         return;
     }
-    auto& own = GetCamera();
     own.SetRenderType(Engine::CameraRenderType::Overlay);
     auto& stack = main->Stack();
     const bool stacked =
