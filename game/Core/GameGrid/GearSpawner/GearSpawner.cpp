@@ -68,6 +68,8 @@ void GearSpawner::OnGameStart(const std::shared_ptr<const Meta::ILevelConfig>& l
             _allowedGearConfigs.push_back(config);
         }
     }
+    // A new level on the same board drives only its own main gear.
+    StopAllRoutines();
     PlaceMainGear();
     ApplyTalentMultiplier();
     StartRoutine(DriveLoop());
