@@ -12,6 +12,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
 #include "fight/FightViewConfigs.h"
+#include "scenes/AnalyticsServiceTemplate.h"
 #include "scenes/AudioServiceTemplate.h"
 #include "scenes/DebugObjectsTemplates.h"
 #include "scenes/BoardScene.h"
@@ -49,6 +50,7 @@ void RegisterBootContent()
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     RegisterCursorSprites();
+    RegisterAnalyticsServiceTemplate(Engine::AssetCatalog::Global());
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }
 } // namespace Content

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Hollin/Analytics/Base/EventData/InterstitialEventData.h"
+
+namespace Hollin::Analytics
+{
+// A failed load or show; the reason joins the parameters.
+class InterstitialFailEventData : public InterstitialEventData
+{
+public:
+    InterstitialFailEventData(std::string failReason, std::string network, std::string placement, int level,
+                              AnalyticsDataPtr additionalData = nullptr)
+        : InterstitialEventData(std::move(network), std::move(placement), level, std::move(additionalData)),
+          _failReason(std::move(failReason))
+    {
+    }
+
+    [[nodiscard]] AnalyticsDataPtr ToDictionary() const override
+    {
+        auto parameters = InterstitialEventData::ToDictionary();
+        (*parameters)["reason"] = _failReason;
+        return parameters;
+    }
+
+    [[nodiscard]] const std::string& FailReason() const { return _failReason; }
+
+private:
+    std::string _failReason;
+};
+} // namespace Hollin::Analytics

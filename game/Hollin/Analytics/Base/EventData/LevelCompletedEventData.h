@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Hollin/Analytics/Base/EventData/LevelEventData.h"
+
+namespace Hollin::Analytics
+{
+class LevelCompletedEventData : public LevelEventData
+{
+public:
+    using LevelEventData::LevelEventData;
+
+    [[nodiscard]] std::string EventName() const override { return "level_complete"; }
+};
+} // namespace Hollin::Analytics

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Hollin/Analytics/Base/EventData/RewardVideoFailEventData.h"
+
+namespace Hollin::Analytics
+{
+class RewardVideoLoadFailEventData : public RewardVideoFailEventData
+{
+public:
+    using RewardVideoFailEventData::RewardVideoFailEventData;
+
+    [[nodiscard]] std::string ActionType() const override { return "LoadFail"; }
+};
+} // namespace Hollin::Analytics

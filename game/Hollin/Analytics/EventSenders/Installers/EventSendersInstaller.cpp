@@ -1,0 +1,13 @@
+#include "Hollin/Analytics/EventSenders/Installers/EventSendersInstaller.h"
+
+#include "engine/DI/Container.h"
+
+namespace Hollin::Analytics
+{
+void EventSendersInstaller::Install(Engine::DI::Container& container)
+{
+    EventSendersInstaller().InstallBindings(container);
+}
+
+void EventSendersInstaller::InstallBindings(Engine::DI::Container& /*container*/) {}
+} // namespace Hollin::Analytics

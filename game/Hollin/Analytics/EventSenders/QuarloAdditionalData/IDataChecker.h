@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "Hollin/Analytics/EventSenders/QuarloAdditionalData/AdditionalDataInfo.h"
+#include "engine/Events/Event.h"
+
+namespace Hollin::Analytics
+{
+// A source of the publisher's extra data.
+class IDataChecker
+{
+public:
+    virtual ~IDataChecker() = default;
+    // Raised when the data may have changed.
+    [[nodiscard]] virtual Engine::Event<>& Changed() = 0;
+    [[nodiscard]] virtual std::vector<AdditionalDataInfo> GetDatas() const = 0;
+};
+} // namespace Hollin::Analytics
