@@ -1,5 +1,6 @@
 #include "Hollin/Analytics/EventSenders/Installers/EventSendersInstaller.h"
 
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEventsBinder.h"
 #include "engine/DI/Container.h"
 
 namespace Hollin::Analytics

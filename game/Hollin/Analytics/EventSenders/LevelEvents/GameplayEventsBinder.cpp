@@ -1,0 +1,76 @@
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEventsBinder.h"
+
+#include "Core/GameLoop/ILevelEndListener.h"
+#include "Core/GameLoop/ILevelStartListener.h"
+#include "Core/States/GameplayContextInstallState.h"
+#include "Core/States/GameplayUIContextInstallState.h"
+#include "Core/States/StartGameState.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataHelper.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataPatchState.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEndEvents.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayStartEvents.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayStepEvents.h"
+#include "engine/DI/Container.h"
+
+namespace Hollin::Analytics
+{
+GameplayEventsBinder::GameplayEventsBinder(std::shared_ptr<StateMachine::IStateMachine> stateMachine,
+                                           std::shared_ptr<IAnalyticsService> analytics)
+    : BaseEventsSender(std::move(analytics)), _stateMachine(stateMachine)
+{
+    _enteredToken = stateMachine->Entered().Add([](const std::shared_ptr<StateMachine::IState>&) {});
+    _enteringToken =
+        stateMachine->Entering().Add([this](const std::shared_ptr<StateMachine::IState>& s) { OnStateEntering(s); });
+}
+
+GameplayEventsBinder::~GameplayEventsBinder()
+{
+    if (auto machine = _stateMachine.lock())
+    {
+        machine->Entered().Remove(_enteredToken);
+        machine->Entering().Remove(_enteringToken);
+    }
+}
+
+void GameplayEventsBinder::OnStateEntering(const std::shared_ptr<StateMachine::IState>& state)
+{
+    if (auto* install = dynamic_cast<Core::States::GameplayContextInstallState*>(state.get()))
+    {
+        auto token = std::make_shared<Engine::EventToken>();
+        *token = install->BeforePostInstall.Add(
+            [install, token](Engine::DI::Container& container)
+            {
+                if (!container.HasBinding<GameplayAdditionalDataHelper>())
+                {
+                    container.Bind<GameplayAdditionalDataHelper>().As<Core::GameLoop::ILevelStartListener>();
+                    container.Bind<GameplayStartEvents>().As<Core::GameLoop::ILevelStartListener>();
+                    container.Bind<GameplayEndEvents>().As<Core::GameLoop::ILevelEndListener>();
+                }
+                install->BeforePostInstall.Remove(*token);
+            });
+    }
+    else if (dynamic_cast<Core::States::StartGameState*>(state.get()) != nullptr)
+    {
+        if (auto machine = _stateMachine.lock())
+        {
+            machine->Enter<GameplayAdditionalDataPatchState>().Forget();
+        }
+    }
+    else if (auto* uiInstall = dynamic_cast<Core::States::GameplayUIContextInstallState*>(state.get()))
+    {
+        uiInstall->PostInstall.Add([this](Engine::DI::Container& container) { RegisterStepEvents(container); });
+    }
+}
+
+void GameplayEventsBinder::RegisterStepEvents(Engine::DI::Container& container)
+{
+    auto publisher = container.Resolve<Core::GameLoop::GameplayStatePublisher>();
+    if (_stepEventsPublisher.lock() == publisher)
+    {
+        return;
+    }
+    _stepEventsPublisher = publisher;
+    publisher->Register(
+        std::shared_ptr<Core::GameLoop::IStageStartListener>(container.Instantiate<GameplayStepEvents>()));
+}
+} // namespace Hollin::Analytics

@@ -1,0 +1,19 @@
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayStepEvents.h"
+
+#include <fmt/format.h>
+
+#include "Hollin/Analytics/Base/EventData/CustomEventData.h"
+#include "Hollin/Analytics/Base/EventNames/EventNames.h"
+
+namespace Hollin::Analytics
+{
+void GameplayStepEvents::OnStageStart(Core::GameLoop::GameplayStage /*stage*/,
+                                      const std::shared_ptr<Meta::ILevelWaveSettings>& /*wave*/)
+{
+    auto parameters = std::make_shared<AnalyticsData>(AnalyticsData::object());
+    (*parameters)[EventNames::Appmetrica::GAMEPLAY_LEVEL] =
+        fmt::format("{0}_{1}", _missionDataHelper->MissionNumber, _stageInfo->StageNumber());
+    _analytics->AppMetrica().LogEvent(
+        std::make_shared<CustomEventData>(EventNames::Appmetrica::LEVEL_STEP, parameters));
+}
+} // namespace Hollin::Analytics
