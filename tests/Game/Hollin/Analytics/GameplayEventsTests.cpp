@@ -15,7 +15,7 @@
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataHelper.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEventsBinder.h"
 #include "Support/Game/LevelFlowFixture.h"
-#include "Tutorials/ITutorialsService.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Time.h"
 
@@ -101,10 +101,12 @@ private:
     std::shared_ptr<CompositeAnalyticsProvider> _appMetrica;
 };
 
-class FakeTutorials : public Tutorials::ITutorialsService
+class FakeTutorials : public Tutorials::Service::ITutorialsService
 {
 public:
     void Init() override {}
+    Engine::Task<> TryRestart(std::string /*tutorialId*/) override { return Engine::CompletedTask(); }
+    void TryRegister(std::string /*tutorialId*/) override {}
     [[nodiscard]] bool IsTutorialRunning() const override { return Running; }
     bool Running = false;
 };
@@ -120,7 +122,7 @@ protected:
         LevelFlowFixture::SetUp();
         auto& project = Engine::DI::Container::Project();
         project.Bind<FakeAnalyticsService>().As<IAnalyticsService>().FromInstance(Analytics);
-        project.Bind<FakeTutorials>().As<Tutorials::ITutorialsService>().FromInstance(TutorialsService);
+        project.Bind<FakeTutorials>().As<Tutorials::Service::ITutorialsService>().FromInstance(TutorialsService);
         auto& serviceObject = Engine::GameObject::Create("AnalyticsService", *Scene);
         Analytics->Start(serviceObject.AddComponent<AnalyticsService>());
         Binder = project.Instantiate<GameplayEventsBinder>();

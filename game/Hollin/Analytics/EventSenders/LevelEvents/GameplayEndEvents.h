@@ -6,7 +6,7 @@
 #include "Hollin/Analytics/Base/EventData/EventData.h"
 #include "Hollin/Analytics/Base/ProviderBase/IAnalyticsService.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataHelper.h"
-#include "Tutorials/ITutorialsService.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/DI/Ctor.h"
 
 namespace Hollin::Analytics
@@ -15,11 +15,12 @@ namespace Hollin::Analytics
 class GameplayEndEvents : public Core::GameLoop::ILevelEndListener
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IAnalyticsService>, std::shared_ptr<Tutorials::ITutorialsService>,
-                                    std::shared_ptr<GameplayAdditionalDataHelper>>;
+    using Inject =
+        Engine::DI::Ctor<std::shared_ptr<IAnalyticsService>, std::shared_ptr<Tutorials::Service::ITutorialsService>,
+                         std::shared_ptr<GameplayAdditionalDataHelper>>;
 
     GameplayEndEvents(std::shared_ptr<IAnalyticsService> analytics,
-                      std::shared_ptr<Tutorials::ITutorialsService> tutorialService,
+                      std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialService,
                       std::shared_ptr<GameplayAdditionalDataHelper> missionDataHelper)
         : _analytics(std::move(analytics)), _tutorialService(std::move(tutorialService)),
           _missionDataHelper(std::move(missionDataHelper))
@@ -36,7 +37,7 @@ private:
     [[nodiscard]] EventDataPtr BuildMissionEvent(Core::GameLoop::LevelEndResult result) const;
 
     std::shared_ptr<IAnalyticsService> _analytics;
-    std::shared_ptr<Tutorials::ITutorialsService> _tutorialService;
+    std::shared_ptr<Tutorials::Service::ITutorialsService> _tutorialService;
     std::shared_ptr<GameplayAdditionalDataHelper> _missionDataHelper;
 };
 } // namespace Hollin::Analytics

@@ -5,7 +5,7 @@
 #include "Core/GameLoop/ILevelStartListener.h"
 #include "Hollin/Analytics/Base/ProviderBase/IAnalyticsService.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataHelper.h"
-#include "Tutorials/ITutorialsService.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/DI/Ctor.h"
 
 namespace Hollin::Analytics
@@ -15,11 +15,11 @@ class GameplayStartEvents : public Core::GameLoop::ILevelStartListener
 {
 public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<GameplayAdditionalDataHelper>, std::shared_ptr<IAnalyticsService>,
-                                    std::shared_ptr<Tutorials::ITutorialsService>>;
+                                    std::shared_ptr<Tutorials::Service::ITutorialsService>>;
 
     GameplayStartEvents(std::shared_ptr<GameplayAdditionalDataHelper> missionDataHelper,
                         std::shared_ptr<IAnalyticsService> analyticsService,
-                        std::shared_ptr<Tutorials::ITutorialsService> tutorialsService)
+                        std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialsService)
         : _missionDataHelper(std::move(missionDataHelper)), _analyticsService(std::move(analyticsService)),
           _tutorialsService(std::move(tutorialsService))
     {
@@ -31,6 +31,6 @@ public:
 private:
     std::shared_ptr<GameplayAdditionalDataHelper> _missionDataHelper;
     std::shared_ptr<IAnalyticsService> _analyticsService;
-    std::shared_ptr<Tutorials::ITutorialsService> _tutorialsService;
+    std::shared_ptr<Tutorials::Service::ITutorialsService> _tutorialsService;
 };
 } // namespace Hollin::Analytics
