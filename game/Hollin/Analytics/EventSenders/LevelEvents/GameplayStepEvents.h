@@ -32,6 +32,8 @@ public:
 private:
     std::shared_ptr<GameplayAdditionalDataHelper> _missionDataHelper;
     std::shared_ptr<IAnalyticsService> _analytics;
-    std::shared_ptr<Core::GameLoop::IGameplayStageInfo> _stageInfo;
+    // Weak: the stage info is the publisher that holds these events, and a strong hold would keep the level's
+    // publisher and everything it reaches alive after the level.
+    std::weak_ptr<Core::GameLoop::IGameplayStageInfo> _stageInfo;
 };
 } // namespace Hollin::Analytics
