@@ -1,7 +1,9 @@
 #include "engine/Storage/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -22,6 +24,63 @@ RootState& State()
 {
     static RootState state;
     return state;
+}
+
+// The path with its parent folder made canonical (links and ".." resolved) and its own name kept as it is, so
+// that a link is judged by where it lies, not by where it points.
+std::filesystem::path Resolved(const std::filesystem::path& path)
+{
+    std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
+    if (!absolute.has_filename())
+    {
+        absolute = absolute.parent_path();
+    }
+    return std::filesystem::weakly_canonical(absolute.parent_path()) / absolute.filename();
+}
+
+// The resolved path; throws unless it lies strictly below the data folder (or is the folder itself, when allowed).
+std::filesystem::path InsideRoot(const std::filesystem::path& path, bool allowRoot = false)
+{
+    const std::filesystem::path& root = DataFolder::Root();
+    if (root.empty() || !root.is_absolute() || root == root.root_path())
+    {
+        throw std::runtime_error(fmt::format("The data folder '{}' is not a safe place to change", root.string()));
+    }
+    std::filesystem::path canonicalRoot = std::filesystem::weakly_canonical(root);
+    if (!canonicalRoot.has_filename())
+    {
+        canonicalRoot = canonicalRoot.parent_path();
+    }
+    std::filesystem::path target = Resolved(path);
+    std::string name = target.filename().string();
+    auto rootEnd = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), target.begin(), target.end());
+    bool within = rootEnd.first == canonicalRoot.end();
+    bool isRoot = within && rootEnd.second == target.end();
+    if (allowRoot && isRoot)
+    {
+        return target;
+    }
+    if (!within || isRoot || name.empty() || name == "." || name == "..")
+    {
+        throw std::runtime_error(fmt::format("'{}' lies outside the data folder '{}'", path.string(), root.string()));
+    }
+    return target;
+}
+
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder, bool directories)
+{
+    std::filesystem::path target = InsideRoot(folder, true);
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(target))
+    {
+        bool isDirectory = entry.symlink_status().type() == std::filesystem::file_type::directory;
+        if (isDirectory == directories)
+        {
+            entries.push_back(entry.path());
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 } // namespace
 
@@ -89,5 +148,40 @@ bool DataFolder::DeleteSaves()
         return false;
     }
     return true;
+}
+std::vector<std::filesystem::path> DataFolder::GetFiles(const std::filesystem::path& folder)
+{
+    return List(folder, false);
+}
+
+std::vector<std::filesystem::path> DataFolder::GetDirectories(const std::filesystem::path& folder)
+{
+    return List(folder, true);
+}
+
+void DataFolder::DeleteFile(const std::filesystem::path& file)
+{
+    std::filesystem::path target = InsideRoot(file);
+    if (std::filesystem::symlink_status(target).type() == std::filesystem::file_type::directory)
+    {
+        throw std::runtime_error(fmt::format("'{}' is a folder, not a file", file.string()));
+    }
+    if (!std::filesystem::remove(target))
+    {
+        throw std::filesystem::filesystem_error("No such file", target,
+                                                std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+}
+
+void DataFolder::DeleteDirectory(const std::filesystem::path& folder)
+{
+    std::filesystem::path target = InsideRoot(folder);
+    if (std::filesystem::symlink_status(target).type() != std::filesystem::file_type::directory)
+    {
+        throw std::filesystem::filesystem_error("No such folder", target,
+                                                std::make_error_code(std::errc::not_a_directory));
+    }
+    // remove_all deletes links inside the folder as links and does not descend through them.
+    std::filesystem::remove_all(target);
 }
 } // namespace Engine

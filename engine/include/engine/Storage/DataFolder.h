@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace Engine
 {
@@ -21,5 +22,17 @@ public:
     [[nodiscard]] static std::filesystem::path SaveFile(const std::string& collection, const std::string& key);
     // Deletes <root>/JsonSaves and everything in it; refuses (false, logged) a root that is empty or relative.
     static bool DeleteSaves();
+
+    // Listing and deleting inside the data folder only. Each throws std::runtime_error for a path that does not lie
+    // strictly inside the folder in use (checked on the canonical form of its parent folder, so neither ".." nor a
+    // linked parent folder can reach outside) and std::filesystem::filesystem_error when the system call fails (a
+    // missing folder included). Links are never followed: they are listed among the files and deleted as links.
+    // The entries directly in a folder that are not folders (files and links), sorted by name.
+    [[nodiscard]] static std::vector<std::filesystem::path> GetFiles(const std::filesystem::path& folder);
+    // The folders directly in a folder, sorted by name.
+    [[nodiscard]] static std::vector<std::filesystem::path> GetDirectories(const std::filesystem::path& folder);
+    static void DeleteFile(const std::filesystem::path& file);
+    // Deletes a folder with everything in it.
+    static void DeleteDirectory(const std::filesystem::path& folder);
 };
 } // namespace Engine

@@ -1,0 +1,11 @@
+#include "Cheats/CoreCheats/LoadSceneButton.h"
+
+#include "engine/Scenes/SceneManager.h"
+
+namespace Cheats::CoreCheats
+{
+void LoadSceneButton::OnClicked()
+{
+    Engine::SceneManager::Current().LoadAsync(_targetScene, Engine::LoadSceneMode::Single).Forget();
+}
+} // namespace Cheats::CoreCheats
