@@ -1,0 +1,67 @@
+#include "Hollin/Analytics/EventSenders/Tutorials/TutorialEventsSender.h"
+
+#include "Hollin/Analytics/Base/EventData/MissionCompletedEventData.h"
+#include "Hollin/Analytics/Base/EventData/MissionStartedEventData.h"
+#include "Hollin/Analytics/Base/EventData/MissionStepEventData.h"
+#include "Hollin/Analytics/Base/EventNames/EventNames.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/AnalyticsMissionType.h"
+#include "Tutorials/Service/TutorialDatas.h"
+
+namespace Hollin::Analytics
+{
+namespace
+{
+constexpr int kTutorialAttempt = 1;
+
+template <class TEvent> EventDataPtr MissionEvent(int number, AnalyticsDataPtr additionalData = nullptr)
+{
+    const auto id = std::to_string(number);
+    return std::make_shared<TEvent>(true, id, TutorialEventsSender::kTutorialNamePrefix + id,
+                                    AnalyticsMissionType::Tutorial, kTutorialAttempt, std::move(additionalData));
+}
+} // namespace
+
+TutorialEventsSender::TutorialEventsSender(std::shared_ptr<::Tutorials::Service::ITutorialEvents> tutorialEvents,
+                                           std::shared_ptr<IAnalyticsService> analytics)
+    : BaseEventsSender(std::move(analytics)), _tutorialEvents(tutorialEvents)
+{
+    _startedToken = tutorialEvents->TutorialStarted().Add([this](const ::Tutorials::Service::ITutorialInfo& info)
+                                                          { OnTutorialStarted(info); });
+    _stepToken =
+        tutorialEvents->StepStarted().Add([this](const Progress::ITutorialStep& step) { OnStepStarted(step); });
+    _completedToken = tutorialEvents->TutorialCompleted().Add([this](const ::Tutorials::Service::ITutorialInfo& info)
+                                                              { OnTutorialCompleted(info); });
+}
+
+TutorialEventsSender::~TutorialEventsSender()
+{
+    if (auto events = _tutorialEvents.lock())
+    {
+        events->TutorialStarted().Remove(_startedToken);
+        events->StepStarted().Remove(_stepToken);
+        events->TutorialCompleted().Remove(_completedToken);
+    }
+}
+
+void TutorialEventsSender::OnTutorialStarted(const ::Tutorials::Service::ITutorialInfo& info)
+{
+    Analytics->Quarlo().LogEvent(MissionEvent<MissionStartedEventData>(info.Number()));
+}
+
+void TutorialEventsSender::OnStepStarted(const Progress::ITutorialStep& step)
+{
+    // A step of an unregistered tutorial throws here and sends nothing.
+    const auto& record = ::Tutorials::Service::TutorialDataExtensions::FindById(
+        ::Tutorials::Service::TutorialDatas::Datas(), step.TutorialId());
+    auto additionalData = std::make_shared<AnalyticsData>(AnalyticsData::object());
+    auto missionData = AnalyticsData::object();
+    missionData[EventNames::Quarlo::StepCount] = step.Number();
+    (*additionalData)[EventNames::Quarlo::MissionData] = std::move(missionData);
+    Analytics->Quarlo().LogEvent(MissionEvent<MissionStepEventData>(record->Number(), std::move(additionalData)));
+}
+
+void TutorialEventsSender::OnTutorialCompleted(const ::Tutorials::Service::ITutorialInfo& info)
+{
+    Analytics->Quarlo().LogEvent(MissionEvent<MissionCompletedEventData>(info.Number()));
+}
+} // namespace Hollin::Analytics
