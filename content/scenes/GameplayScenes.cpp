@@ -19,6 +19,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "scenes/FightScene.h"
+#include "scenes/InLevelScreens.h"
 #include "scenes/UiHudWidgets.h"
 #include "scenes/BoardScene.h"
 
@@ -100,6 +101,7 @@ void BuildGameplayUi(Engine::Scene& scene)
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
     BuildBoardUi(canvas);
+    AddInLevelScreens(scene, context, canvas);
 }
 } // namespace
 

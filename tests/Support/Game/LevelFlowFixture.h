@@ -15,20 +15,31 @@
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Core/LevelStarter/LevelStartersInstaller.h"
 #include "Core/States/GameplayContextInstallState.h"
+#include "Game/Hollin/Economy/EconomyTestWorld.h"
+#include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/Economy/EconomyService.h"
+#include "Hollin/Economy/ProductsService.h"
+#include "Hollin/Economy/ResourceSorter.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
+#include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
 #include "Meta/BalanceTables.h"
 #include "Meta/MetaAssetKeys.h"
 #include "Meta/MetaJson.h"
 #include "Progress/ILevelsProgress.h"
 #include "Progress/ITalentsProgress.h"
+#include "Progress/UnitsProgress.h"
+#include "Progress/Wallet.h"
 #include "Support/Game/FakeLevelsProgress.h"
 #include "Support/Game/FakeTalentsProgress.h"
 #include "Support/Game/RecordingLevelListeners.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/Game/TestLevels.h"
 #include "Support/RuntimeFixture.h"
+#include "Ui/Configs/CurrenciesViewConfig.h"
+#include "Ui/Configs/RewardViewsConfig.h"
+#include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/Container.h"
 #include "engine/DI/TypeNames.h"
@@ -38,13 +49,16 @@
 #include "scenes/BoardScene.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/LoadingScreenScenes.h"
+#include "scenes/PopupManagerTemplate.h"
+#include "scenes/UiViewConfigs.h"
 
 namespace Testing
 {
 // The project container as the boot leaves it for a level (state machine, scene loading, spawner, level starter,
 // vibrations, a silent audio service, the built unit, base-stat and gear tables, the unit skins, reward icons and
-// gear looks) over
-// in-memory level progress and fixed talents, with the gameplay and loading-screen scenes registered. Every
+// gear looks) over in-memory level progress and fixed talents, an economy over the real currency and unit tables
+// (saved records in memory, rewarded videos scripted by the test), the popup registry and the interface's reward
+// views, with the gameplay and loading-screen scenes registered. Every
 // state the machine enters is journaled by its class name, and a recording level listener is bound into each
 // level's "Gameplay" container the way the tutorials bind theirs.
 class LevelFlowFixture : public RuntimeFixture
@@ -58,6 +72,9 @@ protected:
         auto& scenes = Engine::SceneRegistry::Global();
         Content::RegisterLoadingScreenScenes(scenes);
         Content::RegisterGameplayScenes(scenes);
+        Content::RegisterPopupManagerTemplate();
+        LoadViewConfigs();
+        MakeEconomy();
         Engine::DI::Container::SetProjectSetup(
             [this](Engine::DI::Container& container)
             {
@@ -80,6 +97,15 @@ protected:
                 container.Bind<Meta::GearShopSlotStats>().FromInstance(
                     ReadTable(Meta::MetaAssetKeys::GearShopSlots, &Meta::MetaJson::ReadGearShopSlotStats));
                 container.Bind<Core::GameGrid::GearMergeViewConfig>().FromInstance(Content::MakeGearMergeViewConfig());
+                container.Bind<Hollin::Ui::PopupMangerRegistry>().FromInstance(
+                    std::make_shared<Hollin::Ui::PopupMangerRegistry>());
+                container.Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(
+                    std::make_shared<Hollin::AssetLoading::AssetProvider>(_catalog));
+                container.Bind<Ui::Configs::RewardViewsConfig>().FromInstance(RewardViews);
+                container.Bind<Ui::Configs::CurrenciesViewConfig>().FromInstance(CurrencyIcons);
+                container.Bind<Progress::Wallet>().As<Progress::IWallet>().FromInstance(Wallet);
+                container.Bind<Progress::UnitsProgress>().As<Progress::IUnitsProgress>().FromInstance(Units);
+                container.Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
             });
         auto& project = Engine::DI::Container::Project();
         Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(
@@ -135,6 +161,31 @@ protected:
         return read(Meta::MetaJson::Json::parse(file));
     }
 
+    void LoadViewConfigs()
+    {
+        Content::RegisterUiViewConfigs(_catalog);
+        auto rewards = _catalog.LoadAsync<Ui::Configs::RewardViewsConfig>(Ui::Configs::RewardViewsConfig::kAssetKey);
+        auto icons =
+            _catalog.LoadAsync<Ui::Configs::CurrenciesViewConfig>(Ui::Configs::CurrenciesViewConfig::kAssetKey);
+        ASSERT_TRUE(StepUntil([&] { return rewards.IsCompleted() && icons.IsCompleted(); }));
+        RewardViews = rewards.Result();
+        CurrencyIcons = icons.Result();
+    }
+
+    void MakeEconomy()
+    {
+        Wallet = std::make_shared<Progress::Wallet>(
+            std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
+            ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig));
+        Units = std::make_shared<Progress::UnitsProgress>(
+            std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
+            ReadTable(Meta::MetaAssetKeys::UnitsMeta, &Meta::MetaJson::ReadUnitsMeta));
+        auto products = std::make_shared<Hollin::Economy::ProductsService>(
+            Hollin::Economy::ProductManagerList{Wallet, Units, Videos}, Hollin::Economy::ProductUnpackerList{Units},
+            Hollin::Economy::ProductMergerList{Wallet, Units}, std::make_shared<Hollin::Economy::ResourceSorter>());
+        Economy = std::make_shared<Hollin::Economy::EconomyService>(products);
+    }
+
     // The level progress the project container binds; tests may replace it before SetUp runs.
     virtual std::shared_ptr<Progress::ILevelsProgress> LevelsProgress() { return Progress; }
 
@@ -172,5 +223,14 @@ protected:
     std::shared_ptr<Hollin::SceneLoading::LoadingScreen> Loading;
     std::vector<std::string> Journal;
     std::shared_ptr<ListenerLog> Listened = std::make_shared<ListenerLog>();
+    std::shared_ptr<Progress::Wallet> Wallet;
+    std::shared_ptr<Progress::UnitsProgress> Units;
+    std::shared_ptr<ScriptedVideoManager> Videos = std::make_shared<ScriptedVideoManager>();
+    std::shared_ptr<Hollin::Economy::EconomyService> Economy;
+    std::shared_ptr<Ui::Configs::RewardViewsConfig> RewardViews;
+    std::shared_ptr<Ui::Configs::CurrenciesViewConfig> CurrencyIcons;
+
+private:
+    Engine::AssetCatalog _catalog;
 };
 } // namespace Testing
