@@ -1,7 +1,7 @@
 #include "Ui/ConfirmPopup/AbandonGameButton.h"
 
 #include "Hollin/SceneLoading/LoadingScreenType.h"
-#include "Ui/MainMenu/MainMenuRootState.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 
 namespace Ui::ConfirmPopup
 {
@@ -30,6 +30,6 @@ Engine::Task<> AbandonGameButton::LeaveLevel()
     Abandoned.Raise();
     co_await _loadingScreen->ShowAsync(Hollin::SceneLoading::LoadingScreenType::Default, false);
     _gameplayStatePublisher->PublishResult(Core::GameLoop::LevelEndResult::Abandon);
-    co_await _stateMachine->Enter<Ui::MainMenu::MainMenuRootState>();
+    co_await _stateMachine->Enter<Ui::Menu::MainMenuRootState>();
 }
 } // namespace Ui::ConfirmPopup

@@ -36,7 +36,10 @@ protected:
         Content::RegisterMainMenuScene(Engine::SceneRegistry::Global());
         Content::RegisterPopupManagerTemplate();
         auto& project = Engine::DI::Container::Project();
-        project.Bind<Hollin::Ui::PopupMangerRegistry>().NonLazy();
+        if (!project.HasBinding<Hollin::Ui::PopupMangerRegistry>())
+        {
+            project.Bind<Hollin::Ui::PopupMangerRegistry>().NonLazy();
+        }
         BindMenuEconomy(project, ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig),
                         ReadTable(Meta::MetaAssetKeys::TalentsMeta, &Meta::MetaJson::ReadTalentsMeta));
         if (!project.HasBinding<Hollin::AssetLoading::IAssetProvider>())

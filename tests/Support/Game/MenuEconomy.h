@@ -24,6 +24,11 @@ inline void BindMenuEconomy(Engine::DI::Container& container, std::shared_ptr<Me
 {
     container.Bind<Meta::TalentsMeta>().FromInstance(std::move(talents));
     container.Bind<Ui::Menu::TalentIconsConfig>().FromInstance(std::make_shared<Ui::Menu::TalentIconsConfig>());
+    // The level flow fixture may have bound its economy already; that one serves the menu too.
+    if (container.HasBinding<Hollin::Economy::EconomyService>())
+    {
+        return;
+    }
     auto wallet = std::make_shared<Progress::Wallet>(std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
                                                      std::move(currencies));
     auto units = std::make_shared<Progress::UnitsProgress>(std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
