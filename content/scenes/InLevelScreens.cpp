@@ -2,22 +2,42 @@
 
 #include <string>
 
+#include "Core/GameLoop/GameplayStage.h"
+#include "Core/RestartLevelButton.h"
+#include "Core/SimpleStageView.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Hollin/Utils/UI/SimpleRaycastBlock.h"
+#include "Hollin/Utils/UI/StateButton.h"
 #include "Ui/ConfirmPopup/AbandonGameButton.h"
 #include "Ui/ConfirmPopup/ButtonWithLabel.h"
 #include "Ui/ConfirmPopup/ConfirmPopup.h"
+#include "Ui/ConfirmPopup/ExitToMenuButton.h"
+#include "Ui/InGame/CharacterBuyRoot/CharacterBuyCell.h"
+#include "Ui/InGame/CharacterBuyRoot/CharacterBuyRoot.h"
+#include "Ui/InGame/GameOver/GameOverManager.h"
+#include "Ui/InGame/GameOver/LoseScreen.h"
+#include "Ui/InGame/GameOver/RewardsRoot/RewardsLayout.h"
+#include "Ui/InGame/GameOver/RewardsRoot/RewardsRoot.h"
+#include "Ui/InGame/GameOver/WinScreen.h"
+#include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "Ui/NoCoinsPopup/NoCoinsPopup.h"
+#include "engine/Animation/Animation.h"
+#include "engine/Animation/AnimationClip.h"
+#include "engine/Animation/AnimationCurve.h"
+#include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/HorizontalLayoutGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/UiMaterial.h"
+#include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace Content
 {
@@ -130,6 +150,159 @@ void AddAbandonButton(Engine::Transform& canvas)
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
 }
+// One row of reward items, side by side.
+std::shared_ptr<const Engine::ObjectTemplate> RewardsRowTemplate()
+{
+    static const auto row =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "RewardsLayout",
+            [](Engine::GameObject& root)
+            {
+                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({560.0f, 190.0f});
+                root.AddComponent<Engine::HorizontalLayoutGroup>().SetSpacing(20.0f);
+                root.AddComponent<Ui::InGame::RewardsLayout>().Setup(&root.GetTransform());
+            }));
+    return row;
+}
+
+// The screen fills the view; its title on top, the reward rows in the middle.
+Ui::InGame::RewardsRoot& MakeResultScreen(Engine::GameObject& screen, const std::string& title)
+{
+    Stretch(dynamic_cast<Engine::RectTransform&>(screen.GetTransform()));
+    screen.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    MakeText("Title", screen.GetTransform(), {0.0f, 380.0f}, {600.0f, 100.0f}, title);
+    auto& rows = MakeRect("Rewards", screen.GetTransform(), {0.0f, 60.0f}, {600.0f, 480.0f});
+    rows.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>().SetSpacing(10.0f);
+    auto& rewards = screen.AddComponent<Ui::InGame::RewardsRoot>();
+    rewards.Setup(&rows, RewardsRowTemplate());
+    return rewards;
+}
+
+Ui::InGame::WinScreen& AddWinScreen(Engine::Transform& canvas)
+{
+    auto& screen = MakeRect("WinScreen", canvas, {}, {}).GetGameObject();
+    auto& rewards = MakeResultScreen(screen, "Victory!");
+    auto& collectRoot = MakeRect("CollectRoot", screen.GetTransform(), {-150.0f, -300.0f}, {260.0f, 100.0f});
+    Engine::Text* caption = nullptr;
+    auto& collect = MakeButton("CollectButton", collectRoot, {}, {260.0f, 100.0f}, &caption);
+    caption->SetText("Collect");
+    auto& x2 = MakeButton("CollectX2Button", screen.GetTransform(), {150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
+    caption->SetText("Collect x2");
+    auto& rvIcon = MakeRect("RvIcon", x2.GetTransform(), {-100.0f, 0.0f}, {48.0f, 48.0f})
+                       .GetGameObject()
+                       .AddComponent<Engine::Image>();
+    auto& win = screen.AddComponent<Ui::InGame::WinScreen>();
+    win.SetRewardsRoot(&rewards);
+    win.Setup(collect.GetComponent<Engine::Button>(), x2.GetComponent<Engine::Button>(), &rvIcon, &collectRoot);
+    return win;
+}
+
+// Play again is the level flow's restart button; leave goes to the menu without a result.
+Ui::InGame::LoseScreen& AddLoseScreen(Engine::Transform& canvas)
+{
+    auto& screen = MakeRect("LoseScreen", canvas, {}, {}).GetGameObject();
+    auto& rewards = MakeResultScreen(screen, "Defeat");
+    auto& againRoot = MakeRect("AgainRoot", screen.GetTransform(), {150.0f, -300.0f}, {260.0f, 100.0f});
+    Engine::Text* caption = nullptr;
+    auto& again = MakeButton("PlayAgainButton", againRoot, {}, {260.0f, 100.0f}, &caption);
+    caption->SetText("Play again");
+    again.AddComponent<Core::RestartLevelButton>();
+    auto& exit = MakeButton("ExitButton", screen.GetTransform(), {-150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
+    caption->SetText("Leave");
+    exit.AddComponent<Ui::ConfirmPopup::ExitToMenuButton>();
+    auto& lose = screen.AddComponent<Ui::InGame::LoseScreen>();
+    lose.SetRewardsRoot(&rewards);
+    lose.Setup(exit.GetComponent<Engine::Button>(), &againRoot);
+    return lose;
+}
+
+void AddGameOverScreens(Engine::Transform& canvas)
+{
+    auto& root = MakeRect("GameOver", canvas, {}, {});
+    Stretch(root);
+    auto& win = AddWinScreen(root);
+    auto& lose = AddLoseScreen(root);
+    root.GetGameObject().AddComponent<Ui::InGame::GameOverManager>().Setup(&win, &lose);
+}
+// One cell per player unit of the units table.
+constexpr int kAllyCellsCount = 5;
+constexpr float kAllyCellWidth = 132.0f;
+
+// A quick squeeze of the cell when a unit is bought.
+Engine::AnimationClipPtr BuyClip()
+{
+    static const auto clip = []
+    {
+        auto made = std::make_shared<Engine::AnimationClip>("Buy");
+        const Engine::AnimationCurve scale{{0.0f, 1.0f}, {0.1f, 0.85f}, {0.25f, 1.0f}};
+        made->AddCurve(Engine::AnimatedProperty::ScaleX, scale);
+        made->AddCurve(Engine::AnimatedProperty::ScaleY, scale);
+        made->SetLength(0.25f);
+        return made;
+    }();
+    return clip;
+}
+
+Ui::InGame::CharacterBuyCell& AddAllyCell(Engine::Transform& row, int index)
+{
+    const float x = (static_cast<float>(index) - (kAllyCellsCount - 1) / 2.0f) * (kAllyCellWidth + 8.0f);
+    auto& cell =
+        MakeRect("CharacterBuyCell" + std::to_string(index), row, {x, 0.0f}, {kAllyCellWidth, 200.0f}).GetGameObject();
+    auto& opened = MakeRect("Opened", cell.GetTransform(), {}, {kAllyCellWidth, 200.0f}).GetGameObject();
+    auto& figure = MakeRect("Figure", opened.GetTransform(), {0.0f, 40.0f}, {110.0f, 110.0f});
+    auto& skin = opened.AddComponent<Ui::Menu::UnitSkinView>();
+    skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+    auto& closed = MakeRect("Closed", cell.GetTransform(), {}, {kAllyCellWidth, 200.0f}).GetGameObject();
+    closed.AddComponent<Engine::Image>().SetColor(Engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
+    closed.SetActive(false);
+
+    auto& level = MakeText("Level", cell.GetTransform(), {0.0f, 85.0f}, {kAllyCellWidth, 30.0f});
+    Engine::Text* price = nullptr;
+    auto& buy = MakeButton("BuyButton", cell.GetTransform(), {0.0f, -60.0f}, {kAllyCellWidth, 70.0f}, &price);
+    auto& image = *buy.GetComponent<Engine::Image>();
+    auto& button = *buy.GetComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    auto& stateButton = buy.AddComponent<Hollin::Utils::StateButton>();
+    stateButton.SetButton(&button);
+    auto grey = Engine::UiMaterial::Create("Grayscale");
+    grey->SetGrayscale(true);
+    stateButton.SetGrayscaleMat(grey);
+
+    auto& animation = cell.AddComponent<Engine::Animation>();
+    animation.AddClip(BuyClip());
+    animation.SetPlayAutomatically(false);
+
+    Ui::InGame::CharacterBuyCell::Parts parts;
+    parts.ButtonBuy = &stateButton;
+    parts.LabelPrice = price;
+    parts.LabelLevel = &level;
+    parts.RootOpened = &opened;
+    parts.RootClosed = &closed;
+    parts.SkinView = &skin;
+    parts.Animation = &animation;
+    parts.ClipBuy = BuyClip();
+    auto& component = cell.AddComponent<Ui::InGame::CharacterBuyCell>();
+    component.Setup(parts);
+    return component;
+}
+
+// The ally shop along the bottom, shown only while a fight runs.
+void AddAllyShop(Engine::Transform& canvas)
+{
+    auto& holder = MakeRect("CharacterBuy", canvas, {}, {});
+    Stretch(holder);
+    auto& row = MakeRect("CharacterBuyRoot", holder, {0.0f, -520.0f}, {720.0f, 200.0f});
+    std::vector<Ui::InGame::CharacterBuyCell*> cells;
+    for (int i = 0; i < kAllyCellsCount; ++i)
+    {
+        cells.push_back(&AddAllyCell(row, i));
+    }
+    // The root fills its cells when injected, so it comes after them in the tree, which is injected in order.
+    auto& shop = MakeRect("Shop", row, {}, {}).GetGameObject().AddComponent<Ui::InGame::CharacterBuyRoot>();
+    shop.Setup(std::move(cells), true);
+    holder.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Action,
+                                                                       &row.GetGameObject());
+}
 } // namespace
 
 std::shared_ptr<const Engine::ObjectTemplate> ConfirmPopupTemplate()
@@ -152,5 +325,7 @@ void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, 
     context.AddInstaller(popups);
     AddRaycastBlock(scene);
     AddAbandonButton(canvas);
+    AddAllyShop(canvas);
+    AddGameOverScreens(canvas);
 }
 } // namespace Content

@@ -16,7 +16,8 @@ class SceneContext;
 namespace Content
 {
 // Adds the in-level screen's dialogs and result screens to the "GameplayUI" scene: its popup manager, the input
-// blocker, the leave button with its confirm dialog.
+// blocker, the leave button with its confirm dialog, the ally shop shown during fights, the win and lose screens
+// with their game-over manager.
 void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, Engine::Transform& canvas);
 
 // The confirm dialog (title, description, accept and reject buttons).
