@@ -17,6 +17,7 @@
 #include "Core/States/GameplayContextInstallState.h"
 #include "Game/Hollin/Economy/EconomyTestWorld.h"
 #include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/Economy/AnalyticsOnlyProductManager.h"
 #include "Hollin/Economy/EconomyService.h"
 #include "Hollin/Economy/ProductsService.h"
 #include "Hollin/Economy/ResourceSorter.h"
@@ -181,8 +182,10 @@ protected:
             std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
             ReadTable(Meta::MetaAssetKeys::UnitsMeta, &Meta::MetaJson::ReadUnitsMeta));
         auto products = std::make_shared<Hollin::Economy::ProductsService>(
-            Hollin::Economy::ProductManagerList{Wallet, Units, Videos}, Hollin::Economy::ProductUnpackerList{Units},
-            Hollin::Economy::ProductMergerList{Wallet, Units}, std::make_shared<Hollin::Economy::ResourceSorter>());
+            Hollin::Economy::ProductManagerList{Wallet, Units, Videos,
+                                                std::make_shared<Hollin::Economy::AnalyticsOnlyProductManager>()},
+            Hollin::Economy::ProductUnpackerList{Units}, Hollin::Economy::ProductMergerList{Wallet, Units},
+            std::make_shared<Hollin::Economy::ResourceSorter>());
         Economy = std::make_shared<Hollin::Economy::EconomyService>(products);
     }
 
