@@ -1,5 +1,7 @@
 #include "scenes/BoardScene.h"
 
+#include "scenes/ContentRects.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -160,15 +162,6 @@ std::shared_ptr<GearMergeViewConfig> MakeGearMergeViewConfig()
 namespace
 {
 
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 } // namespace
 
 std::shared_ptr<const Engine::ObjectTemplate> GearTemplate()

@@ -1,5 +1,7 @@
 #include "scenes/FightScene.h"
 
+#include "scenes/ContentRects.h"
+
 #include <memory>
 #include <string>
 
@@ -50,16 +52,6 @@ const Engine::Color kBarTrail(1.0f, 0.9f, 0.6f, 1.0f);
 const Engine::Color kAllyBar(0.3f, 0.85f, 0.35f, 1.0f);
 const Engine::Color kEnemyBar(0.9f, 0.25f, 0.2f, 1.0f);
 const Engine::Color kArmor(0.4f, 0.6f, 1.0f, 1.0f);
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 Engine::Image& MakeImage(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
                          Engine::Vector2 size, Engine::Color color)

@@ -1,5 +1,7 @@
 #include "scenes/GameplayScenes.h"
 
+#include "scenes/ContentRects.h"
+
 #include <memory>
 
 #include "Core/General/GeneralComponentsInstaller.h"
@@ -18,26 +20,16 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "scenes/BoardScene.h"
 #include "scenes/FightScene.h"
 #include "scenes/InLevelScreens.h"
 #include "scenes/UiHudWidgets.h"
-#include "scenes/BoardScene.h"
 
 namespace Content
 {
 namespace
 {
 namespace SceneNames = Hollin::SceneLoading::SceneNames;
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 // One wave's marker: a dot that gets a completed tick.
 std::shared_ptr<const Engine::ObjectTemplate> WaveMarkerTemplate()

@@ -1,5 +1,7 @@
 #include "scenes/InLevelScreens.h"
 
+#include "scenes/ContentRects.h"
+
 #include <string>
 
 #include "Core/GameLoop/GameplayStage.h"
@@ -45,16 +47,6 @@ namespace
 {
 // Over the popups (50) and under the loading screens.
 constexpr int kBlockerSortingOrder = 60;
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 Engine::RectTransform& Stretch(Engine::RectTransform& rect)
 {

@@ -1,5 +1,7 @@
 #include "scenes/UiHintTemplates.h"
 
+#include "scenes/ContentRects.h"
+
 #include <string>
 
 #include "Ui/HintManager/LevelRewardsHintView.h"
@@ -15,15 +17,6 @@ namespace Content
 {
 namespace
 {
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 // Content (turned for a rotated bubble) > Bubble (the framed rectangle) > the bubble's parts; the bubble sits above
 // the tapped element.

@@ -1,5 +1,7 @@
 #include "scenes/UiHudWidgets.h"
 
+#include "scenes/ContentRects.h"
+
 #include <map>
 #include <string>
 
@@ -23,16 +25,6 @@ namespace Content
 namespace
 {
 using Hollin::Economy::CurrencyId;
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 // Icon on the left, amount to its right; the counter component goes on the root.
 template <class TView> TView& BuildCounter(Engine::GameObject& root, std::string_view currencyId)

@@ -1,5 +1,7 @@
 #include "scenes/UiSettingsTemplates.h"
 
+#include "scenes/ContentRects.h"
+
 #include <string>
 
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
@@ -25,16 +27,6 @@ namespace
 using Ui::SettingsPopup::OnOffSettingsToggle;
 
 constexpr float kHandleTravel = 30.0f;
-
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
 
 Engine::SpritePtr Sprite(const std::string& name, const char* painter, Engine::Color color, Engine::Vector2 size)
 {

@@ -1,5 +1,7 @@
 #include "scenes/UiViewConfigs.h"
 
+#include "scenes/ContentRects.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -67,15 +69,6 @@ std::shared_ptr<Ui::Configs::CurrenciesViewConfig> MakeCurrenciesViewConfig()
         configs.push_back({std::string(id), CurrencyIcon(id)});
     }
     return std::make_shared<Ui::Configs::CurrenciesViewConfig>(std::move(configs));
-}
-Engine::RectTransform& MakeRect(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                                Engine::Vector2 size)
-{
-    auto& object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, &parent);
-    auto& rect = dynamic_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
 }
 
 // An icon over its "x{amount}" label; scale 1 is the win screen's row item, the small one the hint bubble's.
