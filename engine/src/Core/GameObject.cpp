@@ -52,6 +52,11 @@ GameObject::~GameObject()
     }
 }
 
+GameObject& GameObject::OwnerOf(Transform& transform)
+{
+    return transform.GetGameObject();
+}
+
 GameObject& GameObject::Create(std::string name)
 {
     return Create(std::move(name), DefaultScene());

@@ -77,3 +77,6 @@ private:
     std::vector<std::weak_ptr<Detail::RoutineState>> _routines;
 };
 } // namespace Engine
+
+// The template members above are defined with GameObject; every user of a Component sees them.
+#include "engine/Core/GameObject.h"

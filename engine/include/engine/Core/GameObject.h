@@ -175,6 +175,9 @@ private:
     static void DisableComponent(Component& component);
     void CollectSubtree(std::vector<std::shared_ptr<GameObject>>& out);
 
+    // The object a transform belongs to; out of line so that this header needs no complete Transform.
+    [[nodiscard]] static GameObject& OwnerOf(Transform& transform);
+
     std::shared_ptr<Transform> _transform;
     std::vector<std::shared_ptr<Component>> _components;
     std::vector<std::shared_ptr<GameObject>> _children;
@@ -192,7 +195,7 @@ template <class TTransform> GameObject& GameObject::CreateWith(std::string name,
     auto object = CreateDetachedWith<TTransform>(std::move(name));
     if (parent)
     {
-        object->SetParent(&parent->GetGameObject(), false);
+        object->SetParent(&OwnerOf(*parent), false);
     }
     else
     {
