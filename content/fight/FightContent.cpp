@@ -15,6 +15,8 @@
 #include "Core/Bullet/PiercingBullet.h"
 #include "Core/Configs/Character2DSkin.h"
 #include "Meta/ArenaSkinId.h"
+#include "audio/SoundClips.h"
+#include "audio/SoundNames.h"
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Physics/SphereCollider.h"
@@ -100,6 +102,7 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
                 {
                     c.SetParts(body.GetTransform(), aim.GetTransform(), animations, *strategy);
                     c.SetVfxHeal(MakeBurst("Heal Effect", Engine::Color(0.3f, 1.0f, 0.4f, 1.0f)), root.GetTransform());
+                    c.SetSounds(SoundClips::Get(SoundNames::UnitHit), SoundClips::Get(SoundNames::UnitHeal));
                 });
             strategy->SetCharacter(unit);
             if (look.ExplosionRadius > 0.0f)
@@ -111,12 +114,12 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
 }
 
 template <class TBullet>
-TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigger,
+TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigger, const char* hitSound,
                                std::function<void(TBullet&)> configure = {})
 {
     return std::make_shared<Engine::ObjectTemplate>(
         name,
-        [name, speed, trigger, configure](Engine::GameObject& root)
+        [name, speed, trigger, hitSound, configure](Engine::GameObject& root)
         {
             root.AddComponentWith<Engine::SpriteRenderer>(
                 [&](Engine::SpriteRenderer& r) {
@@ -135,6 +138,7 @@ TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigge
                 [&](TBullet& bullet)
                 {
                     bullet.SetSpeed(speed);
+                    bullet.SetSounds(SoundClips::Get(hitSound), nullptr);
                     bullet.SetVfxDestroy(MakeBurst("Bullet Impact", Engine::Color(1.0f, 0.6f, 0.2f, 1.0f)));
                     if (configure)
                     {
@@ -150,6 +154,7 @@ struct SkinRow
     UnitLook Look;
     TemplatePtr Bullet;
     Engine::Color Color;
+    const char* AttackSound = SoundNames::AttackSword;
     int Variants = 1;
     std::string AttackName = "Attack";
 };
@@ -160,6 +165,7 @@ CharacterSkin MakeSkin(const SkinRow& row)
     skin.Id = row.Id;
     skin.Prefab = MakeUnitTemplate(row.Id, row.Look, row.Color);
     skin.Bullet = row.Bullet;
+    skin.AttackSounds = {SoundClips::Get(row.AttackSound)};
     for (int i = 0; i < row.Variants; ++i)
     {
         const std::string attack = i == 0 ? std::string("Attack") : row.AttackName;
@@ -196,14 +202,15 @@ Engine::SkeletonDataPtr FightContent::MakeSkeleton(const std::string& name, cons
 
 std::shared_ptr<Core::Configs::CharacterSkinsConfig> FightContent::MakeCharacterSkinsConfig()
 {
-    const TemplatePtr arrow = MakeBulletTemplate<Core::Bullet::Bullet>("Arrow", 8.0f, false);
-    const TemplatePtr bomb = MakeBulletTemplate<Core::Bullet::ParabolicBullet>("Bomb", 1.2f, false,
-                                                                               [](Core::Bullet::ParabolicBullet& b) {
-                                                                                   b.SetArc(2.0f, {0.0f, 1.0f, 0.0f});
-                                                                               });
+    const TemplatePtr arrow = MakeBulletTemplate<Core::Bullet::Bullet>("Arrow", 8.0f, false, SoundNames::ShotHit);
+    const TemplatePtr bomb =
+        MakeBulletTemplate<Core::Bullet::ParabolicBullet>("Bomb", 1.2f, false, SoundNames::BombExplode,
+                                                          [](Core::Bullet::ParabolicBullet& b) {
+                                                              b.SetArc(2.0f, {0.0f, 1.0f, 0.0f});
+                                                          });
     const TemplatePtr spear = MakeBulletTemplate<Core::Bullet::PiercingBullet>(
-        "Spear", 6.0f, true, [](Core::Bullet::PiercingBullet& b) { b.SetMaxRange(10.0f); });
-    const TemplatePtr axe = MakeBulletTemplate<Core::Bullet::BoomerangBullet>("Axe", 5.0f, true);
+        "Spear", 6.0f, true, SoundNames::ShotHit, [](Core::Bullet::PiercingBullet& b) { b.SetMaxRange(10.0f); });
+    const TemplatePtr axe = MakeBulletTemplate<Core::Bullet::BoomerangBullet>("Axe", 5.0f, true, SoundNames::ShotHit);
 
     const UnitLook melee{};
     const UnitLook ranged{Strike::Ranged};
@@ -213,31 +220,32 @@ std::shared_ptr<Core::Configs::CharacterSkinsConfig> FightContent::MakeCharacter
     const Engine::Color red(1.0f, 0.35f, 0.3f, 1.0f);
 
     std::vector<CharacterSkin> players;
-    for (const SkinRow& row :
-         {SkinRow{"swordsman-1", melee, nullptr, blue}, SkinRow{"archer-1", ranged, arrow, blue, 2, "Shoot"},
-          SkinRow{"tank-1", tank, nullptr, blue}, SkinRow{"spearman-1", ranged, spear, blue},
-          SkinRow{"demolitionist-1", ranged, bomb, blue}})
+    for (const SkinRow& row : {SkinRow{"swordsman-1", melee, nullptr, blue, SoundNames::AttackSword},
+                               SkinRow{"archer-1", ranged, arrow, blue, SoundNames::AttackBow, 2, "Shoot"},
+                               SkinRow{"tank-1", tank, nullptr, blue, SoundNames::AttackClub},
+                               SkinRow{"spearman-1", ranged, spear, blue, SoundNames::AttackThrow},
+                               SkinRow{"demolitionist-1", ranged, bomb, blue, SoundNames::AttackBomb}})
     {
         players.push_back(MakeSkin(row));
     }
     std::vector<CharacterSkin> enemies;
     for (const char* id : {"swordsman-1", "swordsman-2", "swordsman-3", "swordsman-4"})
     {
-        enemies.push_back(MakeSkin({id, melee, nullptr, red}));
+        enemies.push_back(MakeSkin({id, melee, nullptr, red, SoundNames::AttackSword}));
     }
     for (const char* id : {"archer-1", "archer-2", "archer-3"})
     {
-        enemies.push_back(MakeSkin({id, ranged, arrow, red}));
+        enemies.push_back(MakeSkin({id, ranged, arrow, red, SoundNames::AttackBow}));
     }
     for (const char* id : {"tank-1", "tank-2", "tank-3"})
     {
-        enemies.push_back(MakeSkin({id, tank, nullptr, red}));
+        enemies.push_back(MakeSkin({id, tank, nullptr, red, SoundNames::AttackClub}));
     }
     for (const char* id : {"axeman-1", "axeman-2"})
     {
-        enemies.push_back(MakeSkin({id, ranged, axe, red}));
+        enemies.push_back(MakeSkin({id, ranged, axe, red, SoundNames::AttackThrow}));
     }
-    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, red}));
+    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, red, SoundNames::AttackBomb}));
     return std::make_shared<Core::Configs::CharacterSkinsConfig>(std::move(enemies), std::move(players));
 }
 

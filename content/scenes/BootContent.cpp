@@ -5,6 +5,7 @@
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Meta/MetaDataAssets.h"
 #include "art/CursorSprites.h"
+#include "art/IconPainters.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
@@ -50,6 +51,8 @@ void RegisterBootContent()
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     RegisterCursorSprites();
+    IconPainters::Register();
+    IconPainters::RegisterTextSprites();
     RegisterAnalyticsServiceTemplate(Engine::AssetCatalog::Global());
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }

@@ -24,6 +24,7 @@
 #include "Ui/InGame/GameOver/WinScreen.h"
 #include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "Ui/NoCoinsPopup/NoCoinsPopup.h"
+#include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimationCurve.h"
@@ -107,6 +108,7 @@ void BuildConfirmPopup(Engine::GameObject& root)
     auto& accept = MakeLabelledButton("AcceptButton", panel, {-140.0f, -160.0f});
     auto& reject = MakeLabelledButton("RejectButton", panel, {140.0f, -160.0f});
     root.AddComponent<Ui::ConfirmPopup::ConfirmPopup>().Setup(&title, &description, &accept, &reject);
+    SceneSounds::Dress(root);
 }
 
 void BuildNoCoinsPopup(Engine::GameObject& root)
@@ -121,6 +123,7 @@ void BuildNoCoinsPopup(Engine::GameObject& root)
                                                               "+{0}<sprite name=soft>");
     auto& close = MakeButton("CloseButton", panel, {260.0f, 170.0f}, {64.0f, 64.0f});
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    SceneSounds::Dress(root);
 }
 
 // A clear full-screen catcher on its own canvas, off until something blocks input.

@@ -24,6 +24,7 @@
 #include "Ui/Menu/UnitsScreen/UnitStatView.h"
 #include "Ui/Menu/UnitsScreen/UnitUpgradePopup.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
+#include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/SkeletonAnimator.h"
@@ -153,6 +154,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             animation.SetPlayAutomatically(false);
             parts.Animation = &animation;
             root.AddComponent<Ui::Menu::UnitUpgradePopup>().Setup(parts);
+            SceneSounds::Dress(root);
         }));
 }
 
@@ -188,6 +190,7 @@ UnitCellTemplate(const Hollin::Ui::PopupTemplate<Ui::Menu::UnitUpgradePopup>& po
             closed.GetGameObject().SetActive(false);
 
             root.AddComponent<Ui::Menu::MenuUnitsCell>().Setup(&openedView, &closedView);
+            SceneSounds::Dress(root);
         }));
 }
 // ---- talents
@@ -285,6 +288,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
             close.GetGameObject().AddComponent<Hollin::Ui::ClosePopupButton>();
             Label("Caption", close, {0.0f, 0.0f}, {300.0f, 110.0f}, 48.0f, "OK");
             root.AddComponent<Ui::Menu::TalentUpgradePopup>().Setup(&cell);
+            SceneSounds::Dress(root);
         }));
 }
 

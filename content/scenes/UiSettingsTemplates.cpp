@@ -12,6 +12,7 @@
 #include "Ui/SettingsPopup/SettingsPopup.h"
 #include "Ui/SettingsPopup/SoundButton.h"
 #include "Ui/SettingsPopup/VibrationButton.h"
+#include "audio/SceneSounds.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
@@ -96,6 +97,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
     close.AddComponent<Engine::Image>();
     close.AddComponent<Engine::Button>();
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    SceneSounds::Dress(root);
 }
 } // namespace
 
@@ -117,6 +119,7 @@ std::shared_ptr<const Engine::ObjectTemplate> SettingsButtonTemplate()
                 root.AddComponent<Engine::Image>();
                 root.AddComponent<Engine::Button>();
                 root.AddComponent<Ui::SettingsPopup::SettingsButton>().SetPopup(SettingsPopupTemplate());
+                SceneSounds::Dress(root);
             }));
     return made;
 }

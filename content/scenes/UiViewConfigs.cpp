@@ -24,6 +24,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 
+#include "art/IconPainters.h"
 namespace Content
 {
 namespace
@@ -133,7 +134,7 @@ Engine::SpritePtr CurrencyIcon(std::string_view currencyId)
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = "currency_" + std::string(currencyId);
     sprite->Size = {48.0f, 48.0f};
-    sprite->Painter = "Circle";
+    sprite->Painter = IconPainters::PainterFor(currencyId);
     sprite->BaseColor = ColorOf(currencyId);
     return sprite;
 }
