@@ -1,6 +1,7 @@
 #include "fight/FightContent.h"
 
 #include "fight/FightPainters.h"
+#include "fight/UnitPoseView.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "Core/Bullet/PiercingBullet.h"
 #include "Core/Configs/Character2DSkin.h"
 #include "Meta/ArenaSkinId.h"
+#include "art/UnitFigures.h"
 #include "audio/SoundClips.h"
 #include "audio/SoundNames.h"
 #include "engine/Animation/SkeletonAnimator.h"
@@ -63,11 +65,11 @@ TemplatePtr MakeBurst(const std::string& name, Engine::Color color)
     return FightContent::MakeBurst(name, color);
 }
 
-TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color color)
+TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, bool enemy)
 {
     return std::make_shared<Engine::ObjectTemplate>(
         id,
-        [id, look, color](Engine::GameObject& root)
+        [id, look, enemy](Engine::GameObject& root)
         {
             auto& body = Engine::GameObject::Create("Skin", root.GetTransform());
             auto& aim = Engine::GameObject::Create("Aim", root.GetTransform());
@@ -76,11 +78,10 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
             spawn.GetTransform().SetLocalPosition({0.3f, 0.5f, 0.0f});
             root.AddComponentWith<Engine::SphereCollider>([](Engine::SphereCollider& c) { c.SetRadius(0.25f); });
             body.AddComponent<Core::Configs::Character2DSkin>();
-            body.AddComponentWith<Engine::SpriteRenderer>(
-                [&](Engine::SpriteRenderer& r) {
-                    r.SetSprite(MakeSprite(id, color, {60.0f, 80.0f}, FightPainters::kUnit));
-                });
+            auto& renderer = body.AddComponentWith<Engine::SpriteRenderer>(
+                [&](Engine::SpriteRenderer& r) { r.SetSprite(UnitFigures::Frame(id, enemy, UnitPose::Idle, 0.0f)); });
             auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
+            body.AddComponent<UnitPoseView>().Setup(skeleton, &renderer, nullptr, enemy);
             auto& animations = body.AddComponentWith<Character2DAnimations>(
                 [&](Character2DAnimations& a)
                 {
@@ -153,7 +154,7 @@ struct SkinRow
     std::string Id;
     UnitLook Look;
     TemplatePtr Bullet;
-    Engine::Color Color;
+    bool Enemy = false;
     const char* AttackSound = SoundNames::AttackSword;
     int Variants = 1;
     std::string AttackName = "Attack";
@@ -163,7 +164,7 @@ CharacterSkin MakeSkin(const SkinRow& row)
 {
     CharacterSkin skin;
     skin.Id = row.Id;
-    skin.Prefab = MakeUnitTemplate(row.Id, row.Look, row.Color);
+    skin.Prefab = MakeUnitTemplate(row.Id, row.Look, row.Enemy);
     skin.Bullet = row.Bullet;
     skin.AttackSounds = {SoundClips::Get(row.AttackSound)};
     for (int i = 0; i < row.Variants; ++i)
@@ -216,36 +217,36 @@ std::shared_ptr<Core::Configs::CharacterSkinsConfig> FightContent::MakeCharacter
     const UnitLook ranged{Strike::Ranged};
     const UnitLook tank{Strike::Melee, 0.0f, 0.0f, true};
     const UnitLook bomber{Strike::Ranged, 8.0f, 1.5f};
-    const Engine::Color blue(0.3f, 0.5f, 1.0f, 1.0f);
-    const Engine::Color red(1.0f, 0.35f, 0.3f, 1.0f);
+    const bool ally = false;
+    const bool enemy = true;
 
     std::vector<CharacterSkin> players;
-    for (const SkinRow& row : {SkinRow{"swordsman-1", melee, nullptr, blue, SoundNames::AttackSword},
-                               SkinRow{"archer-1", ranged, arrow, blue, SoundNames::AttackBow, 2, "Shoot"},
-                               SkinRow{"tank-1", tank, nullptr, blue, SoundNames::AttackClub},
-                               SkinRow{"spearman-1", ranged, spear, blue, SoundNames::AttackThrow},
-                               SkinRow{"demolitionist-1", ranged, bomb, blue, SoundNames::AttackBomb}})
+    for (const SkinRow& row : {SkinRow{"swordsman-1", melee, nullptr, ally, SoundNames::AttackSword},
+                               SkinRow{"archer-1", ranged, arrow, ally, SoundNames::AttackBow, 2, "Shoot"},
+                               SkinRow{"tank-1", tank, nullptr, ally, SoundNames::AttackClub},
+                               SkinRow{"spearman-1", ranged, spear, ally, SoundNames::AttackThrow},
+                               SkinRow{"demolitionist-1", ranged, bomb, ally, SoundNames::AttackBomb}})
     {
         players.push_back(MakeSkin(row));
     }
     std::vector<CharacterSkin> enemies;
     for (const char* id : {"swordsman-1", "swordsman-2", "swordsman-3", "swordsman-4"})
     {
-        enemies.push_back(MakeSkin({id, melee, nullptr, red, SoundNames::AttackSword}));
+        enemies.push_back(MakeSkin({id, melee, nullptr, enemy, SoundNames::AttackSword}));
     }
     for (const char* id : {"archer-1", "archer-2", "archer-3"})
     {
-        enemies.push_back(MakeSkin({id, ranged, arrow, red, SoundNames::AttackBow}));
+        enemies.push_back(MakeSkin({id, ranged, arrow, enemy, SoundNames::AttackBow}));
     }
     for (const char* id : {"tank-1", "tank-2", "tank-3"})
     {
-        enemies.push_back(MakeSkin({id, tank, nullptr, red, SoundNames::AttackClub}));
+        enemies.push_back(MakeSkin({id, tank, nullptr, enemy, SoundNames::AttackClub}));
     }
     for (const char* id : {"axeman-1", "axeman-2"})
     {
-        enemies.push_back(MakeSkin({id, ranged, axe, red, SoundNames::AttackThrow}));
+        enemies.push_back(MakeSkin({id, ranged, axe, enemy, SoundNames::AttackThrow}));
     }
-    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, red, SoundNames::AttackBomb}));
+    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, enemy, SoundNames::AttackBomb}));
     return std::make_shared<Core::Configs::CharacterSkinsConfig>(std::move(enemies), std::move(players));
 }
 

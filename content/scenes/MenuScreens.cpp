@@ -37,6 +37,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "fight/UnitPoseView.h"
 
 namespace Content
 {
@@ -77,7 +78,13 @@ Ui::Menu::UnitSkinView& SkinView(Engine::Transform& parent, Vector2 position, Ve
 {
     auto& figure = Rect("Figure", parent, position, size);
     auto& skin = figure.GetGameObject().AddComponent<Ui::Menu::UnitSkinView>();
-    skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+    auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
+    skin.Setup(&skeleton);
+    // The figure keeps its 3:4 shape inside the square.
+    auto& pose = Rect("Pose", figure, {0.0f, 0.0f}, {size.y * 0.75f, size.y});
+    auto& image = pose.GetGameObject().AddComponent<Engine::Image>();
+    image.SetRaycastTarget(false);
+    figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &image, false);
     return skin;
 }
 

@@ -45,7 +45,7 @@ OnOffSettingsToggle::StateComponents Look(bool on)
     state._handleSprite = Sprite(on ? "toggle_handle_on" : "toggle_handle_off", "Circle",
                                  Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), {52.0f, 52.0f});
     state._bgSprite =
-        Sprite(on ? "toggle_bg_on" : "toggle_bg_off", "SolidRect",
+        Sprite(on ? "toggle_bg_on" : "toggle_bg_off", "Rect",
                on ? Engine::Color(0.3f, 0.8f, 0.4f, 1.0f) : Engine::Color(0.5f, 0.5f, 0.5f, 1.0f), {120.0f, 60.0f});
     state._xPos = on ? kHandleTravel : -kHandleTravel;
     return state;
