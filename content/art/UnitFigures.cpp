@@ -40,13 +40,13 @@ float SegmentDistance(Vec p, Vec a, Vec b)
     return std::sqrt(x * x + y * y);
 }
 
-// Draws in figure space: x right, y up from the feet, one unit = one pixel of a 60 x 80 figure; the whole figure
-// is turned about its feet (a fall) and mirrored for the enemy's side, who face left.
+// Draws in figure space: x right (the way the unit faces; the fight mirrors the enemy's side), y up from the feet,
+// one unit = one pixel of a 60 x 80 figure; the whole figure is turned about its feet for a fall.
 class Pen
 {
 public:
-    Pen(Engine::PixelCanvas& canvas, float turn, bool mirror, float alpha)
-        : _canvas(canvas), _cos(std::cos(turn)), _sin(std::sin(turn)), _mirror(mirror), _alpha(alpha),
+    Pen(Engine::PixelCanvas& canvas, float turn, float alpha)
+        : _canvas(canvas), _cos(std::cos(turn)), _sin(std::sin(turn)), _alpha(alpha),
           _scale(static_cast<float>(canvas.Width()) / 60.0f)
     {
     }
@@ -74,7 +74,7 @@ private:
         // Feet at the bottom centre of the canvas.
         const float x = p.X * _cos - p.Y * _sin;
         const float y = p.X * _sin + p.Y * _cos;
-        const float cx = static_cast<float>(_canvas.Width()) * 0.5f + (_mirror ? -x : x) * _scale;
+        const float cx = static_cast<float>(_canvas.Width()) * 0.5f + x * _scale;
         const float cy = static_cast<float>(_canvas.Height()) - 2.0f * _scale - y * _scale;
         return {cx, cy};
     }
@@ -120,7 +120,6 @@ private:
     Engine::PixelCanvas& _canvas;
     float _cos;
     float _sin;
-    bool _mirror;
     float _alpha;
     float _scale;
 };
@@ -243,13 +242,14 @@ Vec Rotate(Vec origin, float length, float angle)
 void PaintFigure(Engine::PixelCanvas& canvas, const Look& look, const Pose& pose)
 {
     const Palette c = PaletteOf(look);
-    Pen pen(canvas, pose.Turn, look.Enemy, pose.Alpha);
+    Pen pen(canvas, pose.Turn, pose.Alpha);
     const bool big = look.Kind == "tank";
     const bool slim = look.Kind == "archer" || look.Kind == "spearman";
     const float bodyHalf = big ? 11.0f : (slim ? 6.5f : 8.5f);
     const float hip = 22.0f + pose.Bob;
     const float shoulder = hip + (big ? 22.0f : 20.0f);
-    const float lean = pose.Lean * 10.0f;
+    // Orcs stoop.
+    const float lean = (pose.Lean + (look.Enemy ? 0.25f : 0.0f)) * 10.0f;
     const Vec shoulderAt{lean, shoulder};
     const Vec headAt{lean * 1.3f, shoulder + 10.0f};
 
@@ -271,18 +271,19 @@ void PaintFigure(Engine::PixelCanvas& canvas, const Look& look, const Pose& pose
         pen.Dot({lean - 10.0f, shoulder - 8.0f}, 8.0f, c.Dark);
         pen.Line({lean - 12.0f, shoulder}, {lean - 15.0f, shoulder + 5.0f}, 1.0f, Color(1.0f, 0.8f, 0.3f, 1.0f));
     }
+    // The back arm, behind the body.
+    pen.Line({shoulderAt.X - 2.0f, shoulderAt.Y - 2.0f},
+             Rotate({shoulderAt.X - 2.0f, shoulderAt.Y - 2.0f}, 14.0f, 0.3f), 3.0f, Shade(c.Armor, 0.75f));
     // Body: a tunic with a belt in the tier's trim.
     pen.Box({lean * 0.5f, (hip + shoulder) * 0.5f}, bodyHalf, (shoulder - hip) * 0.5f + 2.0f, c.Armor);
     pen.Box({lean * 0.5f, hip + 3.0f}, bodyHalf, 1.5f, c.Trim);
-    // Back arm.
-    pen.Line({shoulderAt.X - 2.0f, shoulderAt.Y - 2.0f},
-             Rotate({shoulderAt.X - 2.0f, shoulderAt.Y - 2.0f}, 14.0f, 0.3f), 3.0f, Shade(c.Armor, 0.75f));
     // Head and headgear.
     pen.Dot(headAt, big ? 8.0f : 7.0f, c.Skin);
     pen.Dot({headAt.X + 3.0f, headAt.Y + 1.0f}, 1.2f, c.Dark);
     if (look.Enemy)
     {
-        // Orc tusks and horns or a spiked cap.
+        // Orc ears, tusks, and horns for the heavy ones.
+        pen.Line({headAt.X - 5.0f, headAt.Y + 1.0f}, {headAt.X - 12.0f, headAt.Y + 5.0f}, 1.6f, c.Skin);
         pen.Line({headAt.X + 4.0f, headAt.Y - 3.0f}, {headAt.X + 5.0f, headAt.Y - 1.0f}, 0.9f, Color::White());
         if (look.Kind == "axeman" || look.Kind == "tank")
         {
@@ -422,7 +423,7 @@ Engine::SpritePtr UnitFigures::Frame(const std::string& unitId, bool enemy, Unit
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = fmt::format("unit {} {} {} {}", unitId, enemy ? "enemy" : "ally", static_cast<int>(pose), frame);
     sprite->Painter = "Unit " + sprite->Name;
-    sprite->Size = {60.0f, 80.0f};
+    sprite->Size = {84.0f, 112.0f};
     Engine::PainterRegistry::Register(sprite->Painter, [look, drawn](Engine::PixelCanvas& canvas, const Engine::Sprite&)
                                       { PaintFigure(canvas, look, drawn); });
     frames.emplace(key, sprite);
