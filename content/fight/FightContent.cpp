@@ -17,6 +17,7 @@
 #include "Core/Configs/Character2DSkin.h"
 #include "Meta/ArenaSkinId.h"
 #include "art/UnitFigures.h"
+#include "audio/SkeletonEventSound.h"
 #include "audio/SoundClips.h"
 #include "audio/SoundNames.h"
 #include "engine/Animation/SkeletonAnimator.h"
@@ -82,6 +83,9 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, bool enemy)
                 [&](Engine::SpriteRenderer& r) { r.SetSprite(UnitFigures::Frame(id, enemy, UnitPose::Idle, 0.0f)); });
             auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
             body.AddComponent<UnitPoseView>().Setup(skeleton, &renderer, nullptr, enemy);
+            body.AddComponentWith<SkeletonEventSound>(
+                [&](SkeletonEventSound& sound)
+                { sound.Setup(skeleton, "Death", SoundClips::Get(SoundNames::UnitDeath)); });
             auto& animations = body.AddComponentWith<Character2DAnimations>(
                 [&](Character2DAnimations& a)
                 {
@@ -194,10 +198,12 @@ Engine::SkeletonDataPtr FightContent::MakeSkeleton(const std::string& name, cons
 {
     auto data = std::make_shared<Engine::SkeletonData>();
     data->Name = name;
-    data->Animations = {
-        {"Show", 0.3f, {}},  {"Walk", 0.6f, {}},
-        {"Idle", 0.8f, {}},  {"Hit", 0.25f, {}},
-        {"Death", 0.6f, {}}, {attackName, 0.5f, {Engine::SkeletonEvent{.Time = 0.25f, .Name = "Attack"}}}};
+    data->Animations = {{"Show", 0.3f, {}},
+                        {"Walk", 0.6f, {}},
+                        {"Idle", 0.8f, {}},
+                        {"Hit", 0.25f, {}},
+                        {"Death", 0.6f, {Engine::SkeletonEvent{.Time = 0.05f, .Name = "Death"}}},
+                        {attackName, 0.5f, {Engine::SkeletonEvent{.Time = 0.25f, .Name = "Attack"}}}};
     return data;
 }
 

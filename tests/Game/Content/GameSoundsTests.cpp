@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/ActionStage/FightView.h"
 #include "Hollin/AudioService/IAudioSettings.h"
+#include "Meta/UnitsMeta.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/UiDriver.h"
 #include "audio/SoundClips.h"
@@ -93,6 +95,16 @@ TEST_F(GameSoundsTests, MenuLevelAndFightPlayTheirMusicAndSoundsFromBuiltFilesWi
         }
     }
     EXPECT_FALSE(Log->ContainsSubstring(Engine::LogLevel::Error, "Missing sound clip"));
+}
+
+TEST_F(GameSoundsTests, UnitsFightingSoundTheirBlowsAndTheirFalls)
+{
+    ASSERT_TRUE(StartLevel());
+    Testing::UiDriver ui(*Runtime);
+    ASSERT_TRUE(ui.Click("PlayButton"));
+    const auto& swordsman = Project().Resolve<Meta::UnitsMeta>()->GetPlayerUnit("swordsman-1").MetasByLevel().front();
+    ASSERT_TRUE(Fight()->SpawnAlly(swordsman));
+    ASSERT_TRUE(StepUntil([this] { return Played("unit-hit") && Played("unit-death"); }, 2400)) << PlayedClips();
 }
 
 TEST_F(GameSoundsTests, TheMusicAndSoundSwitchesMuteWhatPlaysAndWhatComes)
