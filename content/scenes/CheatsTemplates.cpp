@@ -81,7 +81,7 @@ constexpr float kRowHeight = 110.0f;
 constexpr float kRowStep = 135.0f;
 constexpr float kFirstRowY = 520.0f;
 
-const Color kPanelColor(0.09f, 0.1f, 0.14f, 0.97f);
+const Color kPanelColor(0.09f, 0.1f, 0.14f, 1.0f);
 const Color kButtonColor(0.24f, 0.42f, 0.78f, 1.0f);
 const Color kDangerColor(0.78f, 0.25f, 0.22f, 1.0f);
 const Color kFieldColor(0.95f, 0.95f, 0.97f, 1.0f);
@@ -189,7 +189,7 @@ std::shared_ptr<const Engine::ObjectTemplate> GeneralPopupTemplate()
             auto& version = Label("Version", rect, {0.0f, RowY(0)}, {kRowWidth, kRowHeight}, "", 44.0f);
             auto& deviceId = Label("DeviceId", rect, {0.0f, RowY(1)}, {940.0f, kRowHeight}, "", 30.0f);
             auto& copy = MakeButton("CopyDeviceId", rect, {0.0f, RowY(2)}, {kRowWidth, kRowHeight}, "");
-            auto* copyLabel = copy.GetGameObject().GetComponentInChildren<Engine::Text>();
+            auto* copyLabel = copy.GetGameObject().GetComponentInChildren<Engine::Text>(true);
             root.AddComponent<Cheats::CheatsPopup::GeneralCheatsPopup>().Setup(&deviceId, &version, copyLabel, &copy);
         });
     return made;
@@ -530,13 +530,13 @@ void BuildCheatsCanvas(Engine::Transform& parent)
     close.GetGameObject().AddComponent<Cheats::CheatsPopup::CheatsPanelOpener>().SetPopup(&mainPopup);
     popupObject.SetActive(false);
 
-    // The opener and the hide button sit below the top bar, at the right edge.
+    // The opener and the hide button sit at the right edge, beside the play button.
     auto& opener =
         MakeButton("OpenCheats", tools, {0.0f, 0.0f}, {120.0f, 80.0f}, "Dev", Color(0.2f, 0.2f, 0.25f, 0.8f), 34.0f);
     auto& openerRect = static_cast<Engine::RectTransform&>(opener.GetTransform());
     openerRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     openerRect.SetPivot({1.0f, 0.5f});
-    openerRect.SetAnchoredPosition({-8.0f, 120.0f});
+    openerRect.SetAnchoredPosition({-8.0f, -440.0f});
     auto& openerButton = opener.GetGameObject().AddComponent<Cheats::CheatsPopup::CheatsPanelOpener>();
     openerButton.SetPopup(&mainPopup);
     openerButton.SetKey(Engine::KeyCode::F1);
@@ -546,7 +546,7 @@ void BuildCheatsCanvas(Engine::Transform& parent)
     auto& hideRect = static_cast<Engine::RectTransform&>(hide.GetTransform());
     hideRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     hideRect.SetPivot({1.0f, 0.5f});
-    hideRect.SetAnchoredPosition({-8.0f, 30.0f});
+    hideRect.SetAnchoredPosition({-8.0f, -530.0f});
     hide.GetGameObject().AddComponent<Cheats::CheatsVisibilityButton>().SetListenerTemplate(
         VisibilityListenerTemplate());
 

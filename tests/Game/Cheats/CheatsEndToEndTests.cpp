@@ -13,6 +13,7 @@
 #include "Cheats/Menu/ResetUnitLevelButton.h"
 #include "Core/GamePauser/IGamePauser.h"
 #include "CustomTools/CursorCanvas_v0.4/CursorCanvas.h"
+#include "Hollin/Analytics/SdkProviders/DeviceIdentifier.h"
 #include "Progress/IGameCurrency.h"
 #include "Progress/ILocalWallet.h"
 #include "Progress/IUnitsProgress.h"
@@ -24,8 +25,11 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
 #include "engine/Storage/SaveWriter.h"
+#include "engine/System/NullSystemBackend.h"
+#include "engine/System/SystemServices.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/InputField.h"
+#include "engine/Ui/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -191,6 +195,20 @@ TEST_F(CheatsEndToEndTests, MenuCheatsChangeTheSavedProgress)
     EXPECT_TRUE(Runtime->IsQuitting());
     EXPECT_TRUE(fs::exists(Saves()));
     EXPECT_TRUE(fs::is_empty(Saves())) << "the next start is a first start";
+}
+
+TEST_F(CheatsEndToEndTests, TheGeneralPopupCopiesTheDeviceId)
+{
+    auto system = std::make_shared<Engine::NullSystemBackend>();
+    Engine::SystemServices::SetBackend(system);
+    Click("OpenCheats");
+    Click("General");
+    auto* caption = Driver->FindUi("CopyDeviceId")->GetComponentInChildren<Engine::Text>();
+    EXPECT_EQ(caption->GetText(), "Copy");
+    Click("CopyDeviceId");
+    EXPECT_EQ(caption->GetText(), "Copied!");
+    EXPECT_EQ(system->ClipboardText(), Hollin::Analytics::DeviceIdentifier::Get());
+    Engine::SystemServices::SetBackend(nullptr);
 }
 
 TEST_F(CheatsEndToEndTests, TheUnitPopupPutsItsUnitBackToLevelOne)
