@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Cheats/CheatsPopup/CheatButtonLook.h"
 #include "Hollin/Analytics/SdkProviders/DeviceIdentifier.h"
 #include "Ui/SettingsPopup/ApplicationVersion.h"
 #include "engine/Routines/Wait.h"
@@ -49,12 +50,12 @@ Engine::Routine GeneralCheatsPopup::CopyDeviceId()
     Engine::Ref<Engine::Button> button = _buttonCopyDeviceId;
     if (Engine::Button* copy = button.Get())
     {
-        copy->SetInteractable(false);
+        CheatButtonLook::SetInteractable(*copy, false);
     }
     co_yield Engine::Wait::Seconds{1.0f};
     if (Engine::Button* copy = button.Get())
     {
-        copy->SetInteractable(true);
+        CheatButtonLook::SetInteractable(*copy, true);
     }
     SetCopyLabel(kCopyText);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Cheats/CheatsPopup/ButtonWithInfo.h"
+#include "Cheats/CheatsPopup/CheatButtonLook.h"
 #include "Progress/ITutorialsProgress.h"
 #include "Tutorials/Service/ITutorialsService.h"
 #include "engine/Log/Log.h"
@@ -77,7 +78,7 @@ void TutorialCheatsCell::UpdateButtons()
     {
         if (ButtonWithInfo* withInfo = button.Get(); withInfo != nullptr && withInfo->MainButton() != nullptr)
         {
-            withInfo->MainButton()->SetInteractable(interactable);
+            CheatButtonLook::SetInteractable(*withInfo->MainButton(), interactable);
         }
     };
     setInteractable(_buttonComplete, !completed);

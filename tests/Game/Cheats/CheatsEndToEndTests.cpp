@@ -27,9 +27,12 @@
 #include "engine/Storage/SaveWriter.h"
 #include "engine/System/NullSystemBackend.h"
 #include "engine/System/SystemServices.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Graphic.h"
 #include "engine/Ui/InputField.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/UiMaterial.h"
 
 namespace fs = std::filesystem;
 
@@ -207,6 +210,10 @@ TEST_F(CheatsEndToEndTests, TheGeneralPopupCopiesTheDeviceId)
     EXPECT_EQ(caption->GetText(), "Copy");
     Click("CopyDeviceId");
     EXPECT_EQ(caption->GetText(), "Copied!");
+    auto* copy = Driver->FindUi("CopyDeviceId")->GetComponent<Engine::Button>();
+    EXPECT_FALSE(copy->Interactable());
+    ASSERT_NE(copy->TargetGraphic()->Material(), nullptr);
+    EXPECT_TRUE(copy->TargetGraphic()->Material()->Grayscale()) << "a button that cannot be pressed looks grey";
     EXPECT_EQ(system->ClipboardText(), Hollin::Analytics::DeviceIdentifier::Get());
     Engine::SystemServices::SetBackend(nullptr);
 }
