@@ -1,5 +1,7 @@
 #include "scenes/MenuScreens.h"
 
+#include "scenes/PopupEffects.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -153,6 +155,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             animation.SetPlayAutomatically(false);
             parts.Animation = &animation;
             root.AddComponent<Ui::Menu::UnitUpgradePopup>().Setup(parts);
+            AddPopupOpening(root, root);
         }));
 }
 
@@ -285,6 +288,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
             close.GetGameObject().AddComponent<Hollin::Ui::ClosePopupButton>();
             Label("Caption", close, {0.0f, 0.0f}, {300.0f, 110.0f}, 48.0f, "OK");
             root.AddComponent<Ui::Menu::TalentUpgradePopup>().Setup(&cell);
+            AddPopupOpening(root, root);
         }));
 }
 

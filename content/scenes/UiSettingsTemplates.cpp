@@ -1,6 +1,7 @@
 #include "scenes/UiSettingsTemplates.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/PopupEffects.h"
 
 #include <string>
 
@@ -96,6 +97,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
     close.AddComponent<Engine::Image>();
     close.AddComponent<Engine::Button>();
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    AddPopupOpening(root, root);
 }
 } // namespace
 

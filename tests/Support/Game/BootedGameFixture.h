@@ -34,6 +34,7 @@ protected:
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
+        BeforeBoot();
         Boot::GameStart::Start(false);
         // The menu is in front once the start-up loading screen has gone.
         ASSERT_TRUE(StepUntil(
@@ -60,6 +61,9 @@ protected:
         Engine::DI::Container::ResetProject();
         RuntimeFixture::TearDown();
     }
+
+    // Runs in the fresh data folder just before the game starts (to leave files a start-up reads).
+    virtual void BeforeBoot() {}
 
     [[nodiscard]] static Engine::DI::Container& Project() { return Engine::DI::Container::Project(); }
     [[nodiscard]] static Engine::Scene* LoadedScene(const std::string& name)

@@ -27,6 +27,7 @@
 #include "Progress/TalentsProgress.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
@@ -111,6 +112,7 @@ protected:
         Container->Bind<Meta::UnitsMeta>().FromInstance(Units);
         Container->Bind<Meta::TalentsMeta>().FromInstance(Talents);
         Container->Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
         Container->Bind<Hollin::Vibrations::IVibrationsService>().FromInstance(
             std::static_pointer_cast<Hollin::Vibrations::IVibrationsService>(Vibrations));
         Container->Bind<Core::Configs::CharacterSkinsConfig>().FromInstance(
@@ -179,6 +181,8 @@ protected:
     std::shared_ptr<Progress::UnitsProgress> UnitsProgress;
     std::shared_ptr<Progress::TalentsProgress> TalentsProgress;
     std::shared_ptr<Hollin::Economy::EconomyService> Economy;
+    // Popups open with a sound.
+    std::shared_ptr<SilentAudioService> Audio = std::make_shared<SilentAudioService>();
     std::shared_ptr<RecordingVibrations> Vibrations = std::make_shared<RecordingVibrations>();
     std::shared_ptr<Engine::DI::Container> Container;
     std::shared_ptr<Hollin::Services::IObjectSpawner> Spawner;

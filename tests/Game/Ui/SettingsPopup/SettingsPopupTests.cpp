@@ -13,6 +13,7 @@
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 #include "Hollin/Vibrations/IVibrationSettings.h"
+#include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
@@ -66,6 +67,7 @@ protected:
             std::make_shared<Hollin::AssetLoading::AssetProvider>(Catalog));
         Container->Bind<Hollin::Services::IObjectSpawner>().FromInstance(
             std::make_shared<Hollin::Services::ObjectSpawner>(Container));
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
         Container->Bind<FakeSettings>()
             .As<Hollin::AudioService::IAudioSettings, Hollin::Vibrations::IVibrationSettings>()
             .FromInstance(Settings);
@@ -112,6 +114,7 @@ protected:
     Engine::AssetCatalog Catalog;
     std::shared_ptr<Engine::NullSystemBackend> Browser = std::make_shared<Engine::NullSystemBackend>();
     std::shared_ptr<FakeSettings> Settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<Testing::SilentAudioService> Audio = std::make_shared<Testing::SilentAudioService>();
     std::shared_ptr<Engine::DI::Container> Container;
     std::shared_ptr<Hollin::Ui::PopUpManager> Manager;
 };
