@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include <string>
+#include <vector>
 
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
@@ -10,6 +11,8 @@
 #include "Meta/ArenaSkinId.h"
 #include "Ui/Buttons/ButtonPlay.h"
 #include "Ui/HintManager/HideAllHintsTrigger.h"
+#include "Ui/HintManager/HintManager.h"
+#include "Ui/HintManager/HintViewWithTime.h"
 #include "Ui/HintManager/RewardHintSpawner.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButton.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButtonController.h"
@@ -31,7 +34,9 @@
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
 #include "engine/DI/SceneContext.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Scenes/SceneRegistry.h"
@@ -289,6 +294,27 @@ Ui::Menu::LevelIslandsView& Islands(Engine::Transform& panel)
     return islands;
 }
 
+// A tap on the level label tells how long this session has lasted, in a bubble with a duration.
+void AddSessionTimeHint(Engine::Text& label)
+{
+    label.SetRaycastTarget(true);
+    auto& button = label.GetGameObject().AddComponent<Engine::Button>();
+    Engine::Ref<Engine::GameObject> self(&label.GetGameObject());
+    button.OnClick().Add(
+        [self]
+        {
+            if (auto* live = self.Get())
+            {
+                auto* hint = Ui::HintManager::HintManager::SpawnHint<Ui::HintManager::HintViewWithTime>(
+                    TimedTextHintTemplate(), live->GetTransform(), nullptr);
+                if (hint != nullptr)
+                {
+                    hint->Show("Playing for", static_cast<float>(Engine::Time::RealtimeSinceStartup()));
+                }
+            }
+        });
+}
+
 void GameplayPanel(MenuPanel& panel)
 {
     auto& root = panel.GetTransform();
@@ -306,6 +332,7 @@ void GameplayPanel(MenuPanel& panel)
         });
     auto& level = Label("SelectedLevelNumber", root, "Level 1", 64.0f, {0.0f, -310.0f});
     level.GetGameObject().AddComponent<Ui::Menu::SelectedLevelNumberView>().SetLabel(&level);
+    AddSessionTimeHint(level);
 
     auto& play = Rect("ButtonPlay", root, {520.0f, 190.0f}, {0.0f, -500.0f});
     play.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
@@ -339,13 +366,29 @@ Ui::Menu::BottomPanelButton& BarButton(Engine::Transform& bar, int index, const 
     return barButton;
 }
 
-// The dot on a panel's button that tells an upgrade can be bought there.
+// The dot on a panel's button that tells an upgrade can be bought there. One dot sits on each of the button's
+// selected and unselected looks, so a locked button, which shows only its locked look, shows none.
 void AddIndicator(Ui::Menu::BottomPanelButton& button, Ui::Menu::IndicateableMenuPanel& panel)
 {
-    auto& dot = Rect("Indicator", button.GetTransform(), {40.0f, 40.0f}, {120.0f, 70.0f});
-    dot.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(1.0f, 0.3f, 0.2f, 1.0f));
-    dot.GetGameObject().SetActive(false);
-    button.GetGameObject().AddComponent<Ui::Menu::MenuPanelIndicator>().Setup(&panel, {&dot.GetGameObject()});
+    std::vector<Engine::GameObject*> dots;
+    for (const char* look : {"Selected", "Unselected"})
+    {
+        Engine::Transform* parent = nullptr;
+        for (size_t i = 0; i < button.GetTransform().ChildCount(); ++i)
+        {
+            auto& child = button.GetTransform().GetChild(i);
+            parent = child.GetGameObject().Name() == look ? &child : parent;
+        }
+        if (parent == nullptr)
+        {
+            continue;
+        }
+        auto& dot = Rect("Indicator", *parent, {40.0f, 40.0f}, {120.0f, 70.0f});
+        dot.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(1.0f, 0.3f, 0.2f, 1.0f));
+        dot.GetGameObject().SetActive(false);
+        dots.push_back(&dot.GetGameObject());
+    }
+    button.GetGameObject().AddComponent<Ui::Menu::MenuPanelIndicator>().Setup(&panel, std::move(dots));
 }
 
 // One button per panel, in the panels' left-to-right order.

@@ -1,6 +1,7 @@
 // The widgets over the menu's panels, played through the pointer: the saved-currency counters, the no-coins and
 // settings buttons, the panels' upgrade dots, popup motion and sound, bubbles closed by popups, the islands' scroll.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Ui/PopupManager/PopupOpenAnimation.h"
 #include "Progress/GameCurrency.h"
+#include "Ui/HintManager/HintViewWithTime.h"
 #include "Ui/HintManager/LevelRewardsHintView.h"
 #include "Ui/Menu/ScrollRect/ScrollRectParentExtensions.h"
 #include "Ui/Menu/TalentsScreen/TalentsScreen.h"
@@ -34,6 +36,7 @@ protected:
     {
         return dynamic_cast<Progress::GameCurrency&>(*Wallet->GetCurrency(id));
     }
+    // The dot on the button's unselected look.
     [[nodiscard]] Engine::GameObject* Dot(const std::string& button) const
     {
         auto* object = Driver->FindUi(button);
@@ -41,12 +44,12 @@ protected:
         {
             return nullptr;
         }
-        for (size_t i = 0; i < object->GetTransform().ChildCount(); ++i)
+        for (auto* rect : object->GetComponentsInChildren<Engine::RectTransform>(true))
         {
-            auto& child = object->GetTransform().GetChild(i).GetGameObject();
-            if (child.Name() == "Indicator")
+            auto* parent = rect->GetGameObject().Parent();
+            if (rect->GetGameObject().Name() == "Indicator" && parent != nullptr && parent->Name() == "Unselected")
             {
-                return &child;
+                return &rect->GetGameObject();
             }
         }
         return nullptr;
@@ -171,5 +174,24 @@ TEST_F(MenuWidgetsInMenuTests, TheIslandsScrollUnderTheirMaskAndComeBackWithTheG
     Ui::Menu::ScrollRectParentExtensions::ForceSelectPanel(*Scroll(), gameplay);
     StepFrames(40);
     EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 0.5f);
+}
+
+TEST_F(MenuWidgetsInMenuTests, TheLevelLabelTellsHowLongTheSessionHasLasted)
+{
+    ASSERT_TRUE(OpenMenu());
+    StepFrames(90);
+    ASSERT_TRUE(Driver->Click("SelectedLevelNumber"));
+    auto* hint = Runtime->FindFirstObjectOfType<Ui::HintManager::HintViewWithTime>();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->GetGameObject().ActiveInHierarchy());
+    std::vector<std::string> texts;
+    for (auto* text : hint->GetGameObject().GetComponentsInChildren<Engine::Text>())
+    {
+        texts.push_back(text->GetText());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Playing for");
+    EXPECT_EQ(texts[1].size(), 5u) << texts[1];
+    EXPECT_EQ(texts[1][2], ':') << texts[1];
 }
 } // namespace
