@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ protected:
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
-        BeforeBoot();
+        PrepareDataFolder(Data->Path());
         Boot::GameStart::Start(false);
         // The menu is in front once the start-up loading screen has gone.
         ASSERT_TRUE(StepUntil(
@@ -47,6 +48,9 @@ protected:
             },
             600));
     }
+
+    // Lays out the player's files before the game starts on them (a returning player, a damaged folder).
+    virtual void PrepareDataFolder(const std::filesystem::path& /*dataFolder*/) {}
 
     void TearDown() override
     {
@@ -61,9 +65,6 @@ protected:
         Engine::DI::Container::ResetProject();
         RuntimeFixture::TearDown();
     }
-
-    // Runs in the fresh data folder just before the game starts (to leave files a start-up reads).
-    virtual void BeforeBoot() {}
 
     [[nodiscard]] static Engine::DI::Container& Project() { return Engine::DI::Container::Project(); }
     [[nodiscard]] static Engine::Scene* LoadedScene(const std::string& name)

@@ -1,46 +1,70 @@
 #include "Hollin/Analytics/SdkProviders/AnalyticsFileSink.h"
 
-#include <system_error>
+#include <exception>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/Log/Log.h"
 #include "engine/Storage/DataFolder.h"
 
 namespace Hollin::Analytics
 {
+AnalyticsFileSink::~AnalyticsFileSink()
+{
+    Close();
+}
+
 std::filesystem::path AnalyticsFileSink::FilePath() const
 {
     return Engine::DataFolder::Root() / "analytics" / _fileName;
 }
 
+void AnalyticsFileSink::Close()
+{
+    if (_fd >= 0)
+    {
+        ::close(_fd);
+        _fd = -1;
+    }
+}
+
 bool AnalyticsFileSink::EnsureOpen()
 {
     const auto path = FilePath();
-    if (_file.is_open() && _openedPath == path)
+    if (_fd >= 0 && _openedPath == path)
     {
         return true;
     }
     // The data folder changed (tests, the erase cheat's restart): the new folder gets its own file.
-    _file.close();
-    _file.clear();
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    _file.open(path, std::ios::app | std::ios::binary);
+    Close();
+    try
+    {
+        // No link is followed, in the folder or the file, so a planted one cannot aim the lines elsewhere.
+        Engine::DataFolder::CreateFolders(path.parent_path());
+        _fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    catch (const std::exception&)
+    {
+        _fd = -1;
+    }
     _openedPath = path;
-    return _file.is_open();
+    return _fd >= 0;
 }
 
 void AnalyticsFileSink::Append(const nlohmann::ordered_json& line)
 {
-    bool written = EnsureOpen();
-    if (written)
+    bool written = false;
+    if (EnsureOpen())
     {
-        _file << line.dump() << '\n';
-        _file.flush();
-        written = static_cast<bool>(_file);
+        // One unbuffered write per line: it is on disk when the call returns.
+        const std::string text = line.dump() + '\n';
+        written = ::write(_fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         if (!written)
         {
             // Reopened on the next line.
-            _file.close();
+            Close();
         }
     }
     if (!written && !_failureReported)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,9 @@ class AnalyticsFileSink
 {
 public:
     explicit AnalyticsFileSink(std::string fileName) : _fileName(std::move(fileName)) {}
+    ~AnalyticsFileSink();
+    AnalyticsFileSink(const AnalyticsFileSink&) = delete;
+    AnalyticsFileSink& operator=(const AnalyticsFileSink&) = delete;
 
     // A write that fails is reported once; the next line tries to open the file again.
     void Append(const nlohmann::ordered_json& line);
@@ -27,9 +29,10 @@ public:
 
 private:
     bool EnsureOpen();
+    void Close();
 
     std::string _fileName;
-    std::ofstream _file;
+    int _fd = -1;
     std::filesystem::path _openedPath;
     bool _failureReported = false;
 };

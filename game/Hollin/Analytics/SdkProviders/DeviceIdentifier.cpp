@@ -1,12 +1,13 @@
 #include "Hollin/Analytics/SdkProviders/DeviceIdentifier.h"
 
 #include <cctype>
+#include <exception>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
+#include "engine/Log/Log.h"
 #include "engine/Random/Random.h"
 #include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
 
 namespace Hollin::Analytics
 {
@@ -31,24 +32,34 @@ bool DeviceIdentifier::IsWellFormed(std::string_view id)
 
 std::string DeviceIdentifier::Get()
 {
-    const auto folder = Engine::DataFolder::Root() / "analytics";
-    const auto file = folder / "device_id";
-    // Only the first line's first bytes are looked at: an edited or foreign file is never read whole.
-    std::string id(40, '\0');
-    if (std::ifstream in(file, std::ios::binary); in)
+    const auto file = Engine::DataFolder::Root() / "analytics" / "device_id";
+    std::string id;
+    try
     {
-        in.read(id.data(), static_cast<std::streamsize>(id.size()));
-        id.resize(static_cast<size_t>(in.gcount()));
-        id = id.substr(0, id.find_first_of("\r\n"));
-        if (IsWellFormed(id))
+        // Read as the saves are: never through a link, never a huge file.
+        if (auto text = Engine::SaveWriter::ReadText(file))
         {
-            return id;
+            id = text->substr(0, text->find_first_of("\r\n"));
         }
     }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Warning(std::string("The device id cannot be read; a new one is made: ") + error.what());
+    }
+    if (IsWellFormed(id))
+    {
+        return id;
+    }
     id = Engine::NewGuid();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream(file) << id << '\n';
+    try
+    {
+        // Atomic, so a crash never leaves an empty id that would count the device again.
+        Engine::SaveWriter::WriteFileAtomically(file, id + '\n');
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Warning(std::string("The device id cannot be saved: ") + error.what());
+    }
     return id;
 }
 } // namespace Hollin::Analytics

@@ -145,9 +145,9 @@ TEST_F(InterfaceAnalyticsSessionTests, MenuAndLevelButtonsPopupsAndTheLeaveDialo
 class BrokenKeysStartupTests : public Testing::BootedGameFixture
 {
 protected:
-    void BeforeBoot() override
+    void PrepareDataFolder(const std::filesystem::path& dataFolder) override
     {
-        const auto folder = Engine::DataFolder::Root() / "analytics";
+        const auto folder = dataFolder / "analytics";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "keys.json") << R"({"appmetrica_api_key": 12345, "appsflyer_dev_key": ["x"]})";
     }
