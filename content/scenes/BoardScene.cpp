@@ -391,7 +391,7 @@ GridResourcesCounter& AddResourcesCounter(Engine::GameObject& board)
         cells.push_back(&resourceCell);
     }
     auto& counter = row.AddComponent<GridResourcesCounter>();
-    counter.Setup(std::move(cells), 0.15f);
+    counter.Setup(std::move(cells), 0.3f);
     return counter;
 }
 } // namespace
@@ -438,7 +438,7 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
     auto& gearSpawner =
         Engine::GameObject::Create("GearSpawner", board.GetTransform())
             .AddComponentWith<GearSpawner>([&](GearSpawner& spawner)
-                                           { spawner.Setup(MainGearTemplate(), GearTemplate(), sortingRoot, 0.8f); });
+                                           { spawner.Setup(MainGearTemplate(), GearTemplate(), sortingRoot); });
     auto& collector = board.AddComponent<GearRewardsCollector>();
     board.AddComponent<RvClickListener>();
     board.AddComponent<GridPlacementSounds>().Setup(BoardSound(BoardSounds::kItemTaken),
