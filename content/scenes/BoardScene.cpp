@@ -38,6 +38,7 @@
 #include "Core/GameGrid/Tiles/GearTilesBuilder.h"
 #include "Core/GameGrid/Tiles/TileMaskBuilder.h"
 #include "Core/GameGrid/View/BoardCamera.h"
+#include "Core/GameGrid/View/CellViewConfig.h"
 #include "Core/GameGrid/View/GameGridView.h"
 #include "Core/GameGrid/View/GridBg.h"
 #include "Core/GameGrid/View/GridBgPart.h"
@@ -78,6 +79,7 @@ namespace
 using namespace Core::GameGrid;
 
 constexpr const char* kMergeViewConfigKey = "GearMergeViewConfig";
+constexpr const char* kCellViewConfigKey = "CellViewConfig";
 constexpr const char* kPlayNudgeClip = "PlayButtonNudge";
 constexpr const char* kGearShowClip = "GearShow";
 constexpr const char* kGearMergeClip = "GearMerge";
@@ -319,6 +321,28 @@ std::shared_ptr<const Engine::ObjectTemplate> MainGearTemplate()
     return gear;
 }
 
+namespace
+{
+// A burst of coins where a money-locked cell was bought.
+std::shared_ptr<const Engine::ObjectTemplate> MoneyUnlockEffect()
+{
+    static const auto effect =
+        std::make_shared<const Engine::ObjectTemplate>("Money Unlock Vfx",
+                                                       [](Engine::GameObject& root)
+                                                       {
+                                                           auto& burst = root.AddComponent<Engine::ParticleBurst>();
+                                                           burst.SetDuration(0.6f);
+                                                           burst.SetCount(14);
+                                                           burst.SetSpread(0.7f);
+                                                           burst.SetParticleSize(0.14f);
+                                                           burst.SetStartColor(GearTileSprites::RewardColor("money"));
+                                                           burst.SetSortingLayerName(BoardSortingLayers::kProgress);
+                                                           burst.SetSortingOrder(1000);
+                                                       });
+    return effect;
+}
+} // namespace
+
 std::shared_ptr<const Engine::ObjectTemplate> GridCellTemplate()
 {
     static const auto cell = std::make_shared<const Engine::ObjectTemplate>(
@@ -342,7 +366,7 @@ std::shared_ptr<const Engine::ObjectTemplate> GridCellTemplate()
                 [&](MoneyCellView& view)
                 {
                     view.SetFlags(Meta::CellFlags::MoneyLock);
-                    view.Setup(&price, nullptr);
+                    view.Setup(&price, MoneyUnlockEffect());
                 });
             auto& typeView = root.AddComponent<GridCellTypeView>();
             typeView.SetViews({Engine::Ref<GridViewType>(&lockedView), Engine::Ref<GridViewType>(&moneyView)});
@@ -516,9 +540,21 @@ void BuildBoardUi(Engine::Transform& canvas)
     text.SetFontSize(56.0f);
 }
 
+std::shared_ptr<CellViewConfig> MakeCellViewConfig()
+{
+    std::vector<CellViewConfig::ColorByState> colors;
+    for (auto state : {GridPointState::Default, GridPointState::Busy, GridPointState::PreviewOk,
+                       GridPointState::PreviewError, GridPointState::PreviewMerge})
+    {
+        colors.push_back({state, GridCell::ViewOf(state).Color});
+    }
+    return std::make_shared<CellViewConfig>(std::move(colors));
+}
+
 void RegisterBoardViewConfigs(Engine::AssetCatalog& catalog)
 {
     catalog.Register<GearMergeViewConfig>(kMergeViewConfigKey, &MakeGearMergeViewConfig);
+    catalog.Register<CellViewConfig>(kCellViewConfigKey, &MakeCellViewConfig);
     auto& rows = Boot::ConfigsInstallState::Rows();
     const bool listed =
         std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.Key == kMergeViewConfigKey; });

@@ -21,6 +21,7 @@ class GeneralComponentsInstaller;
 
 namespace Core::GameGrid
 {
+class CellViewConfig;
 class GearMergeViewConfig;
 class GearRewardsCollector;
 } // namespace Core::GameGrid
@@ -72,6 +73,9 @@ void BuildBoardUi(Engine::Transform& canvas);
 
 // The cog sprite of every gear level (level 0 is the main gear's).
 [[nodiscard]] std::shared_ptr<Core::GameGrid::GearMergeViewConfig> MakeGearMergeViewConfig();
+
+// The colour of each cell state, as the cells show it (a view asset no flow reads).
+[[nodiscard]] std::shared_ptr<Core::GameGrid::CellViewConfig> MakeCellViewConfig();
 
 // Registers the view configuration "GearMergeViewConfig" (the cog sprite of every gear level) in the catalog and in
 // the boot's view-configuration install.

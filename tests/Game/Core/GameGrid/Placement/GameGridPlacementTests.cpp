@@ -14,6 +14,7 @@
 #include "Game/Core/GameGrid/TestGrid.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Random/Random.h"
+#include "engine/Rendering/ParticleBurst.h"
 #include "engine/Rendering/SpriteRenderer.h"
 
 namespace
@@ -160,6 +161,10 @@ TEST_F(GameGridPlacementTests, PressingAMoneyLockedCellBuysItWhenTheMoneyIsThere
     EXPECT_FALSE(cell->HasFlag(Meta::CellFlags::MoneyLock));
     EXPECT_TRUE(cell->HasFlag(Meta::CellFlags::Unlocked));
     EXPECT_EQ(Amount("money"), 15);
+    auto bursts = Runtime->FindObjectsOfType<Engine::ParticleBurst>();
+    EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(),
+                            [](auto* burst) { return burst->GetGameObject().Name() == "Money Unlock Vfx"; }))
+        << "the cell's unlock effect plays";
     Driver->ClickAt(ScreenOf(Point(1, 2)->Position()));
     StepFrames(2);
     EXPECT_TRUE(Point(1, 2)->IsLocked()) << "a plain locked cell cannot be bought";

@@ -101,3 +101,14 @@ TEST_F(RvClickListenerTests, TappingAnUnlockedGearStartsNoPurchase)
     EXPECT_FALSE(Listener().IsBuying());
 }
 } // namespace
+
+namespace
+{
+// The tutorials press gears from code: a click triggered on the facade buys the unlock just as a tap does.
+TEST_F(RvClickListenerTests, AClickTriggeredOnTheBoardUnlocksTheGearToo)
+{
+    Placement->TriggerItemClick(*Locked);
+    ASSERT_TRUE(StepUntilAdEnds());
+    EXPECT_TRUE(Locked->IsUnlocked());
+}
+} // namespace
