@@ -18,6 +18,7 @@
 #include "Core/GameGrid/View/BoardCamera.h"
 #include "Meta/GearsMeta.h"
 #include "Support/Game/BootedGameFixture.h"
+#include "Support/ScreenshotPixels.h"
 #include "Support/UiDriver.h"
 #include "art/GearTileSprites.h"
 #include "engine/Camera/Camera.h"
@@ -26,14 +27,9 @@
 
 namespace
 {
+using Testing::PixelAt;
+using Testing::Rgb;
 using namespace Core::GameGrid;
-
-struct Rgb
-{
-    int R;
-    int G;
-    int B;
-};
 
 // Level 1 booted headless, a money gear dragged onto the board in Prepare, then drawn offscreen.
 class BoardScreenshotTests : public Testing::BootedGameFixture
@@ -46,16 +42,6 @@ protected:
             std::filesystem::remove(path);
         }
         BootedGameFixture::TearDown();
-    }
-
-    // The pixel of the saved picture (540x960, top row first) under a world point.
-    static Rgb PixelAt(SDL_Surface* rgba, const Engine::Camera& camera, Engine::Vector3 world)
-    {
-        const Engine::Vector3 screen = camera.WorldToScreenPoint(world); // 1080x1920, y up
-        const int x = static_cast<int>(screen.x * 0.5f);
-        const int y = static_cast<int>((1920.0f - screen.y) * 0.5f);
-        const auto* bytes = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return {bytes[0], bytes[1], bytes[2]};
     }
 
     std::string path =
