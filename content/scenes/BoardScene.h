@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "audio/SoundNames.h"
+
 namespace Engine
 {
 class AssetCatalog;
@@ -21,6 +23,7 @@ class GeneralComponentsInstaller;
 
 namespace Core::GameGrid
 {
+class CellViewConfig;
 class GearMergeViewConfig;
 class GearRewardsCollector;
 } // namespace Core::GameGrid
@@ -40,6 +43,22 @@ struct BoardLayout
     static constexpr float kViewportHeight = 0.42f;
 };
 
+// The sorting layers of the board's gears, behind to front after "Default" (cells and outlines).
+struct BoardSortingLayers
+{
+    static constexpr const char* kCogs = "GearCogs";
+    static constexpr const char* kProgress = "GearProgress";
+};
+
+// The names of the board's sound clips.
+struct BoardSounds
+{
+    static constexpr const char* kItemTaken = SoundNames::GridItemTaken;
+    static constexpr const char* kItemPlaced = SoundNames::GridItemPlaced;
+    static constexpr const char* kItemUpgraded = SoundNames::GridItemUpgraded;
+    static constexpr const char* kGearMerge = SoundNames::GearMerge;
+};
+
 // The board's part of the "Gameplay" scene: its camera, the grid of cells with its view and input, the offer row
 // with the gear spawner, the reward dispatch and the board's installer. Returns the reward dispatch so that the
 // fight can be handed to it.
@@ -56,6 +75,9 @@ void BuildBoardUi(Engine::Transform& canvas);
 
 // The cog sprite of every gear level (level 0 is the main gear's).
 [[nodiscard]] std::shared_ptr<Core::GameGrid::GearMergeViewConfig> MakeGearMergeViewConfig();
+
+// The colour of each cell state, as the cells show it (a view asset no flow reads).
+[[nodiscard]] std::shared_ptr<Core::GameGrid::CellViewConfig> MakeCellViewConfig();
 
 // Registers the view configuration "GearMergeViewConfig" (the cog sprite of every gear level) in the catalog and in
 // the boot's view-configuration install.

@@ -11,6 +11,7 @@
 #include "Core/Camera/MainCamera.h"
 #include "Meta/UnitsMeta.h"
 #include "Support/Game/BootedGameFixture.h"
+#include "Support/ScreenshotPixels.h"
 #include "Support/UiDriver.h"
 #include "engine/Random/Random.h"
 #include "engine/Sdl/SdlScreenshot.h"
@@ -19,13 +20,8 @@ namespace
 {
 using Core::ActionStage::Character;
 using Core::ActionStage::Team;
-
-struct Rgb
-{
-    int R;
-    int G;
-    int B;
-};
+using Testing::PixelAt;
+using Testing::Rgb;
 
 // The game booted headless into level 1, its fight started with the stand-in button, then drawn offscreen.
 class FightScreenshotTests : public Testing::BootedGameFixture
@@ -47,16 +43,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    // The pixel of the saved picture (540x960, top row first) under a world point.
-    static Rgb PixelAt(SDL_Surface* rgba, const Engine::Camera& camera, Engine::Vector3 world)
-    {
-        const Engine::Vector3 screen = camera.WorldToScreenPoint(world); // 1080x1920, y up
-        const int x = static_cast<int>(screen.x * 0.5f);
-        const int y = static_cast<int>((1920.0f - screen.y) * 0.5f);
-        const auto* bytes = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return {bytes[0], bytes[1], bytes[2]};
     }
 
     std::string path =

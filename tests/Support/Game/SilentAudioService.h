@@ -17,6 +17,7 @@ public:
     {
         ++OneShots;
         Clips.push_back(clip);
+        Played.push_back(clip ? clip->Name : std::string());
     }
     void PlayOneShot(const std::string& /*commonSoundId*/) override { ++OneShots; }
     Engine::Task<> PlayOneShotAsync(std::string /*commonSoundId*/) override { return Engine::CompletedTask(); }
@@ -26,5 +27,7 @@ public:
     int OneShots = 0;
     // The clips asked for by clip, in order.
     std::vector<Engine::AudioClipPtr> Clips;
+    // The names of the clips played as one-shots, in order.
+    std::vector<std::string> Played;
 };
 } // namespace Testing

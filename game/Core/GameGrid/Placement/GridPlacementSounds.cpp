@@ -1,6 +1,5 @@
 #include "Core/GameGrid/Placement/GridPlacementSounds.h"
 
-#include "Core/GameGrid/Placement/IGridPlacement.h"
 #include "Core/GameGrid/Placement/ItemPlacedPayload.h"
 
 namespace Core::GameGrid
@@ -8,21 +7,35 @@ namespace Core::GameGrid
 void GridPlacementSounds::Construct(std::shared_ptr<IGridPlacement> placement,
                                     std::shared_ptr<Hollin::AudioService::IAudioService> audioService)
 {
-    _audioService = std::move(audioService);
     _placement = std::move(placement);
+    _audioService = std::move(audioService);
+    _placement->ItemTaken().Add(this, &GridPlacementSounds::OnItemTaken);
     _placement->ItemPlaced().Add(this, &GridPlacementSounds::OnItemPlaced);
 }
 
-void GridPlacementSounds::OnDestroy()
+void GridPlacementSounds::Setup(Engine::AudioClipPtr itemTaken, Engine::AudioClipPtr itemPlaced,
+                                Engine::AudioClipPtr itemUpgraded)
 {
-    if (_placement)
-    {
-        _placement->ItemPlaced().Remove(this, &GridPlacementSounds::OnItemPlaced);
-    }
+    _itemTaken = std::move(itemTaken);
+    _itemPlaced = std::move(itemPlaced);
+    _itemUpgraded = std::move(itemUpgraded);
+}
+
+void GridPlacementSounds::OnItemTaken(GridItem& /*item*/)
+{
+    Play(_itemTaken);
 }
 
 void GridPlacementSounds::OnItemPlaced(const ItemPlacedPayload& payload)
 {
-    _audioService->PlayOneShot(payload.IsUpgraded ? _itemUpgraded : _itemPlaced);
+    Play(payload.IsUpgraded ? _itemUpgraded : _itemPlaced);
+}
+
+void GridPlacementSounds::Play(const Engine::AudioClipPtr& clip) const
+{
+    if (clip && _audioService)
+    {
+        _audioService->PlayOneShot(clip);
+    }
 }
 } // namespace Core::GameGrid

@@ -1,34 +1,29 @@
 #pragma once
 
+#include "Core/GameGrid/Placement/IGridPlacement.h"
+#include "Hollin/AudioService/IAudioService.h"
+
 #include <memory>
 
-#include "Hollin/AudioService/IAudioService.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/DI/Injectable.h"
 
 namespace Core::GameGrid
 {
-class IGridPlacement;
 class ItemPlacedPayload;
 
-// The board's drop sounds: a merge sounds as an upgrade, any other drop as a placement.
+// The board's drag sounds: a gear taken, placed, or merged into another.
 class GridPlacementSounds : public Engine::DI::Injectable<GridPlacementSounds>
 {
 public:
     void Construct(std::shared_ptr<IGridPlacement> placement,
                    std::shared_ptr<Hollin::AudioService::IAudioService> audioService);
-    void SetClips(Engine::AudioClipPtr itemTaken, Engine::AudioClipPtr itemPlaced, Engine::AudioClipPtr itemUpgraded)
-    {
-        _itemTaken = std::move(itemTaken);
-        _itemPlaced = std::move(itemPlaced);
-        _itemUpgraded = std::move(itemUpgraded);
-    }
-
-protected:
-    void OnDestroy() override;
+    void Setup(Engine::AudioClipPtr itemTaken, Engine::AudioClipPtr itemPlaced, Engine::AudioClipPtr itemUpgraded);
 
 private:
+    void OnItemTaken(GridItem& item);
     void OnItemPlaced(const ItemPlacedPayload& payload);
+    void Play(const Engine::AudioClipPtr& clip) const;
 
     Engine::AudioClipPtr _itemTaken;
     Engine::AudioClipPtr _itemPlaced;

@@ -53,7 +53,7 @@ protected:
         Stats = Meta::MetaJson::ReadBaseStats(
             nlohmann::ordered_json::parse(Meta::MetaJson::Write(Meta::BaseStats()).dump()));
         auto json = Meta::MetaJson::Write(*Stats);
-        json["talent_upgrade_price"] = {5, 10, 20};
+        json["talent_upgrade_price"] = Ladder();
         Stats = Meta::MetaJson::ReadBaseStats(json);
         Container->Bind<Meta::BaseStats>().FromInstance(Stats);
         Container->Bind<Ui::Menu::TalentIconsConfig>().FromInstance(std::make_shared<Ui::Menu::TalentIconsConfig>());
@@ -67,6 +67,8 @@ protected:
         panel.SetParent(CanvasRect, false);
     }
 
+    // The talent upgrade prices the balance gives.
+    [[nodiscard]] virtual nlohmann::ordered_json Ladder() const { return {5, 10, 20}; }
     [[nodiscard]] Ui::Menu::TalentUpgradeButton& Button() const { return *Screen->UpgradeButton(); }
     [[nodiscard]] std::vector<MenuTalentCell*> Cards() const
     {
@@ -207,5 +209,22 @@ TEST_F(TalentsScreenTests, WithoutEnoughHardThePressDoesNothingAndEarningLightsT
     EXPECT_TRUE(Button().Button()->IsInteractable());
     EXPECT_TRUE(Screen->IsIndicatorActive());
     EXPECT_GT(raises, 0);
+}
+
+// A balance without talent prices sells no upgrade: it is not free.
+class TalentsWithoutPricesTests : public TalentsScreenTests
+{
+protected:
+    [[nodiscard]] nlohmann::ordered_json Ladder() const override { return nlohmann::ordered_json::array(); }
+};
+
+TEST_F(TalentsWithoutPricesTests, AnEmptyLadderSellsNothing)
+{
+    GrantHard(100);
+    EXPECT_FALSE(Button().Button()->IsInteractable());
+    Button().Button()->OnClick().Raise();
+    StepFrames(2);
+    EXPECT_EQ(Level("base-hp") + Level("start-money"), 0);
+    EXPECT_EQ(Hard(), 100);
 }
 } // namespace

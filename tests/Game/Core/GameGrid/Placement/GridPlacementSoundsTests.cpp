@@ -69,7 +69,7 @@ TEST_F(GridPlacementSoundsTests, AMergeSoundsAsAnUpgradeAnyOtherDropAsAPlacement
     const auto upgraded = Clip("upgraded");
     auto& object = Engine::GameObject::Create("Board", *Scene);
     auto& sounds = object.AddComponent<GridPlacementSounds>();
-    sounds.SetClips(taken, placed, upgraded);
+    sounds.Setup(taken, placed, upgraded);
     sounds.Construct(placement, audio);
 
     placement->Place(ItemPlacedPayload(nullptr));
