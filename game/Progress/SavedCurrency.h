@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 namespace Progress
 {
 // The saved amount of one currency: {"id", "amount"} in the wallet file.
@@ -41,4 +43,8 @@ inline void from_json(const nlohmann::ordered_json& json, SavedCurrency& record)
 {
     record = SavedCurrency::FromJson(json);
 }
+template <> struct DataInfoOf<SavedCurrency>
+{
+    static constexpr DataInfo Value = DataConstants::Wallet;
+};
 } // namespace Progress

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
 #include "Progress/ISavedTalent.h"
 
 namespace Progress
@@ -58,5 +59,10 @@ private:
     Engine::Event<> _updated;
     std::string _id;
     int _level = 0;
+};
+
+template <> struct DataInfoOf<SavedTalent>
+{
+    static constexpr DataInfo Value = DataConstants::Talents;
 };
 } // namespace Progress

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
 #include "Progress/ISavedUnit.h"
 
 namespace Progress
@@ -82,5 +83,10 @@ private:
     int _level = 1;
     int _cards = 0;
     bool _unlocked = false;
+};
+
+template <> struct DataInfoOf<SavedUnit>
+{
+    static constexpr DataInfo Value = DataConstants::Units;
 };
 } // namespace Progress

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 #include "engine/Log/Log.h"
 #include "engine/Random/Random.h"
+#include "engine/Rendering/DebugDraw.h"
 #include "engine/Routines/RoutineState.h"
 
 namespace Engine
@@ -161,6 +163,7 @@ void Runtime::Step(float deltaTime)
     _phase = FramePhase::EndOfFrame;
     RunDestroys();
     RunPhaseHooks(FramePhase::EndOfFrame);
+    DebugDraw::EndFrame();
     CompactEnabled();
 }
 
@@ -488,6 +491,10 @@ void Runtime::SetApplicationPaused(bool paused)
 
 void Runtime::SetApplicationFocus(bool focused)
 {
+    if (!focused)
+    {
+        Input::FeedFocusLost();
+    }
     DeliverToAll([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
