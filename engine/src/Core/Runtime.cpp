@@ -108,6 +108,8 @@ void Runtime::Step(float deltaTime)
     _unscaledTime += deltaTime;
     _clock->OnFrame(deltaTime);
     _scheduler.SetClocks({_frame, _time, _unscaledTime, _clock->RealtimeSinceStartup()});
+    // Last frame's developer lines were drawn after its step; a new frame draws its own.
+    DebugDraw::NewFrame();
 
     _phase = FramePhase::Input;
     RunPhaseHooks(FramePhase::Input);
@@ -163,7 +165,6 @@ void Runtime::Step(float deltaTime)
     _phase = FramePhase::EndOfFrame;
     RunDestroys();
     RunPhaseHooks(FramePhase::EndOfFrame);
-    DebugDraw::EndFrame();
     CompactEnabled();
 }
 

@@ -131,7 +131,7 @@ RenderItem DebugDraw::ToFill(const Vector3& a, const Vector3& b, const Color& co
     return item;
 }
 
-void DebugDraw::EndFrame()
+void DebugDraw::NewFrame()
 {
     std::lock_guard lock(State().Mutex);
     const double now = Time::TimeSinceStart();

@@ -54,8 +54,8 @@ public:
     // Appends the lines as thin fills over what is drawn: world lines through each camera view that sees their
     // layer, screen lines once.
     static void AddTo(RenderList& out, const std::vector<RenderView>& views);
-    // Drops the lines whose time is over; one-frame lines go once a frame has been built with them.
-    static void EndFrame();
+    // At the start of a frame: drops the lines whose time is over and those of the frame before.
+    static void NewFrame();
     static void Clear();
 
 private:
