@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/RuntimeFixture.h"
+#include "Support/DebugDrawFixture.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Rendering/FrameBuilder.h"
@@ -17,28 +17,20 @@ namespace
 {
 using namespace Engine;
 
-class DebugDrawTests : public Testing::RuntimeFixture
+class DebugDrawTests : public Testing::DebugDrawFixture
 {
 protected:
     void SetUp() override
     {
-        RuntimeFixture::SetUp();
-        if (!DebugDraw::CompiledIn())
+        DebugDrawFixture::SetUp();
+        if (IsSkipped())
         {
-            GTEST_SKIP() << "debug drawing is left out of this build";
+            return;
         }
-        DebugDraw::Clear();
-        DebugDraw::SetEnabled(true);
         auto& cameraObject = GameObject::Create("Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -10});
         Main = &cameraObject.AddComponent<Camera>();
     }
-    void TearDown() override
-    {
-        DebugDraw::SetEnabled(false);
-        RuntimeFixture::TearDown();
-    }
-
     [[nodiscard]] std::vector<const RenderItem*> Lines(const RenderList& list) const
     {
         std::vector<const RenderItem*> lines;
@@ -50,6 +42,15 @@ protected:
             }
         }
         return lines;
+    }
+    static void MakeWorldSprite()
+    {
+        auto& sprite = GameObject::Create("World").AddComponent<SpriteRenderer>();
+        auto picture = std::make_shared<Sprite>();
+        picture->Name = "W";
+        picture->Size = {100, 100};
+        picture->PixelsPerUnit = 100;
+        sprite.SetSprite(picture);
     }
     [[nodiscard]] RenderList Frame() const
     {
@@ -64,12 +65,7 @@ protected:
 
 TEST_F(DebugDrawTests, LinesAreDrawnOverTheFrameForTheirTimeOnly)
 {
-    auto& sprite = GameObject::Create("World").AddComponent<SpriteRenderer>();
-    auto picture = std::make_shared<Sprite>();
-    picture->Name = "W";
-    picture->Size = {100, 100};
-    picture->PixelsPerUnit = 100;
-    sprite.SetSprite(picture);
+    MakeWorldSprite();
 
     DebugDraw::DrawLine({-1, 0, 0}, {1, 0, 0}, Color::Red());
     DebugDraw::DrawLine({0, -1, 0}, {0, 1, 0}, Color::Green(), 0.5f);
@@ -119,12 +115,7 @@ TEST_F(DebugDrawTests, WorldLinesFollowTheCamerasThatSeeTheirLayerAndScreenLines
 TEST_F(DebugDrawTests, ACameraWithAViewportDrawsOnlyInsideIt)
 {
     Main->SetViewportRect({0.0f, 0.0f, 1.0f, 0.5f});
-    auto& sprite = GameObject::Create("World").AddComponent<SpriteRenderer>();
-    auto picture = std::make_shared<Sprite>();
-    picture->Name = "W";
-    picture->Size = {100, 100};
-    picture->PixelsPerUnit = 100;
-    sprite.SetSprite(picture);
+    MakeWorldSprite();
     DebugDraw::DrawLine({-1, 0, 0}, {1, 0, 0}, Color::Red());
 
     const RenderList list = Frame();

@@ -6,9 +6,10 @@
 #include "Hollin/Utils/Math/BoundsExtensions.h"
 #include "Hollin/Utils/Math/MathHelper.h"
 #include "Hollin/Utils/Math/VectorExtensions.h"
+#include "Support/DebugDrawFixture.h"
 #include "Support/RuntimeFixture.h"
-#include "engine/Rendering/DebugDraw.h"
 #include "engine/Random/Random.h"
+#include "engine/Rendering/DebugDraw.h"
 
 using namespace Hollin::Utils;
 using Engine::Vector2;
@@ -75,24 +76,8 @@ TEST(BoundsExtensionsTests, RandomPointStaysInside)
 
 namespace
 {
-class BoundsGizmoTests : public Testing::RuntimeFixture
+class BoundsGizmoTests : public Testing::DebugDrawFixture
 {
-protected:
-    void SetUp() override
-    {
-        RuntimeFixture::SetUp();
-        if (!Engine::DebugDraw::CompiledIn())
-        {
-            GTEST_SKIP() << "debug drawing is left out of this build";
-        }
-        Engine::DebugDraw::Clear();
-        Engine::DebugDraw::SetEnabled(true);
-    }
-    void TearDown() override
-    {
-        Engine::DebugDraw::SetEnabled(false);
-        RuntimeFixture::TearDown();
-    }
 };
 
 TEST_F(BoundsGizmoTests, TheTwelveEdgesInTheirColoursStayForTheDelay)

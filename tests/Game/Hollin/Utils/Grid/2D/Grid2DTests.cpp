@@ -5,6 +5,7 @@
 #include "Hollin/Utils/Grid/2D/Grid2D.h"
 #include "Hollin/Utils/Grid/2D/Grid2DPositionExtensions.h"
 #include "Hollin/Utils/Grid/2D/UIGrid2D.h"
+#include "Support/DebugDrawFixture.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Rendering/DebugDraw.h"
@@ -93,24 +94,8 @@ TEST_F(Grid2DSourceTests, SourceFormsUseTheObjectsWorldPose)
 namespace
 {
 // The grid's border lines while debug drawing is on.
-class Grid2DDrawTests : public Testing::RuntimeFixture
+class Grid2DDrawTests : public Testing::DebugDrawFixture
 {
-protected:
-    void SetUp() override
-    {
-        RuntimeFixture::SetUp();
-        if (!Engine::DebugDraw::CompiledIn())
-        {
-            GTEST_SKIP() << "debug drawing is left out of this build";
-        }
-        Engine::DebugDraw::Clear();
-        Engine::DebugDraw::SetEnabled(true);
-    }
-    void TearDown() override
-    {
-        Engine::DebugDraw::SetEnabled(false);
-        RuntimeFixture::TearDown();
-    }
 };
 
 TEST_F(Grid2DDrawTests, BordersRunFromThePivotCornerWithoutTheHalfCellShift)
