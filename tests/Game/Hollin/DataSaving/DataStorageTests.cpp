@@ -171,6 +171,7 @@ TEST_F(DataStorageTests, UnfitFilesLoadAsAFirstStartAndAreKeptAside)
         Run(storage.LoadAsync());
         EXPECT_EQ(storage.Data()->SelectedLevel, 1) << text;
         EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "Error when loading Type: ")) << text;
+        EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, ". \nStackTrace   at ")) << "where it failed";
         Engine::SaveWriter::Shared().Flush();
         EXPECT_TRUE(fs::exists(File("status", "LevelSelection").string() + ".corrupt")) << text;
         fs::remove(File("status", "LevelSelection").string() + ".corrupt");
