@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
 #include "Progress/DataConstants.h"
 
 namespace Progress
@@ -27,7 +28,7 @@ public:
     // Missing members keep their defaults; unknown members are ignored.
     [[nodiscard]] static SavedCurrency FromJson(const nlohmann::ordered_json& json)
     {
-        return SavedCurrency(json.value("id", std::string()), json.value("amount", 0));
+        return SavedCurrency(json.value("id", std::string()), Hollin::DataSaving::SavedMembers::Int(json, "amount", 0));
     }
 
 private:
@@ -43,6 +44,7 @@ inline void from_json(const nlohmann::ordered_json& json, SavedCurrency& record)
 {
     record = SavedCurrency::FromJson(json);
 }
+
 template <> struct DataInfoOf<SavedCurrency>
 {
     static constexpr DataInfo Value = DataConstants::Wallet;

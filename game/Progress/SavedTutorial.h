@@ -40,6 +40,7 @@ inline void from_json(const nlohmann::ordered_json& json, SavedTutorial& record)
 {
     record = SavedTutorial::FromJson(json);
 }
+
 template <> struct DataInfoOf<SavedTutorial>
 {
     static constexpr DataInfo Value = DataConstants::Tutorials;

@@ -40,6 +40,7 @@ inline void from_json(const nlohmann::ordered_json& json, SavedUserSettings& rec
 {
     record = SavedUserSettings::FromJson(json);
 }
+
 template <> struct DataInfoOf<SavedUserSettings>
 {
     static constexpr DataInfo Value = DataConstants::UserSettings;
