@@ -7,6 +7,7 @@
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
+#include "engine/Rendering/DebugDraw.h"
 #include "engine/Sdl/SdlApp.h"
 #include "engine/Sdl/SdlScreenshot.h"
 #include "engine/Storage/DataFolder.h"
@@ -25,7 +26,21 @@ int main(int argc, char** argv)
     app.add_option("--screenshot", screenshot, "Render offscreen, then write the last frame to this PNG file");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "Folder of the saves and preferences (default $XDG_DATA_HOME/cogfort)");
+    bool debugDraw = false;
+    app.add_flag("--debug-draw", debugDraw,
+                 "Draw developer lines (grid borders, spawn boxes) over the frame; dev builds");
     CLI11_PARSE(app, argc, argv);
+    if (debugDraw)
+    {
+        if (Engine::DebugDraw::CompiledIn())
+        {
+            Engine::DebugDraw::SetEnabled(true);
+        }
+        else
+        {
+            Engine::Log::Warning("Debug drawing is only in dev builds; --debug-draw is ignored.");
+        }
+    }
     Engine::DataFolder::SetRoot(dataDir);
     // Without a usable data folder nothing could be saved: say so and stop before anything starts.
     if (auto problem = Engine::DataFolder::Prepare())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Hollin/Utils/ConstField.h"
 
@@ -35,8 +38,33 @@ public:
     static constexpr DataInfo CompletedLevels{Collections::Progress, "CompletedLevels"};
     static constexpr DataInfo Units{Collections::Progress, "Units"};
     static constexpr DataInfo Talents{Collections::Progress, "Talents"};
+
+    // Every saved record type with its file, made on first use from the records' own DataInfoOf entries.
+    [[nodiscard]] static const std::unordered_map<std::type_index, DataInfo>& DataInfos();
+
+    // The file of record type T; false when T has no entry.
+    template <class T> [[nodiscard]] static bool GetDataInfo(DataInfo& dataInfo)
+    {
+        const auto& infos = DataInfos();
+        auto found = infos.find(std::type_index(typeid(T)));
+        if (found == infos.end())
+        {
+            return false;
+        }
+        dataInfo = found->second;
+        return true;
+    }
 };
 
 // The save file of a record type; a type without an entry fails to compile instead of saving nowhere.
 template <class TRecord> struct DataInfoOf;
+
+// A record type that names its save file at compile time.
+template <class TRecord>
+concept HasDataInfo = requires
+{
+    {
+        DataInfoOf<TRecord>::Value
+        } -> std::convertible_to<DataInfo>;
+};
 } // namespace Progress

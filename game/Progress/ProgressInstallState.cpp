@@ -18,22 +18,26 @@
 
 namespace Progress
 {
+// The boot's one-record and level stores name their files at compile time, as the list stores do.
+static_assert(HasDataInfo<SavedUserSettings> && HasDataInfo<CompletedLevel> && HasDataInfo<LevelStats> &&
+              HasDataInfo<UserLevelSelection>);
+
 Engine::Task<> ProgressInstallState::EnterAsync(std::shared_ptr<Engine::DI::Container> container)
 {
     // A failure fails the enter once every other install has ended; those stay bound.
     std::vector<Engine::Task<>> installs;
-    installs.push_back(BindSimpleProgress<Wallet, SavedCurrency>(container, DataConstants::Wallet));
+    installs.push_back(BindSimpleProgress<Wallet, SavedCurrency>(container));
     installs.push_back(BindUserSettings(container));
     installs.push_back(BindLevelsProgress(container));
-    installs.push_back(BindSimpleProgress<TutorialsProgress, SavedTutorial>(container, DataConstants::Tutorials));
-    installs.push_back(BindSimpleProgress<UnitsProgress, SavedUnit>(container, DataConstants::Units));
-    installs.push_back(BindSimpleProgress<TalentsProgress, SavedTalent>(container, DataConstants::Talents));
+    installs.push_back(BindSimpleProgress<TutorialsProgress, SavedTutorial>(container));
+    installs.push_back(BindSimpleProgress<UnitsProgress, SavedUnit>(container));
+    installs.push_back(BindSimpleProgress<TalentsProgress, SavedTalent>(container));
     co_await Engine::WhenAll(std::move(installs));
 }
 
 Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto storage = CreateStorage<SavedUserSettings>(DataConstants::UserSettings);
+    auto storage = CreateStorage<SavedUserSettings>();
     Engine::Task<> load = storage->LoadAsync();
     co_await load;
     std::shared_ptr<ISingleStore<SavedUserSettings>> store =
@@ -43,9 +47,9 @@ Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI
 
 Engine::Task<> ProgressInstallState::BindLevelsProgress(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto completed = CreateRepository<CompletedLevel>(DataConstants::CompletedLevels);
-    auto stats = CreateRepository<LevelStats>(DataConstants::LevelStats);
-    auto selection = CreateStorage<UserLevelSelection>(DataConstants::LevelSelection);
+    auto completed = CreateRepository<CompletedLevel>();
+    auto stats = CreateRepository<LevelStats>();
+    auto selection = CreateStorage<UserLevelSelection>();
     std::vector<Engine::Task<>> loads;
     loads.push_back(completed->LoadAsync());
     loads.push_back(stats->LoadAsync());

@@ -13,6 +13,8 @@
 #include "Progress/ListStoreAdapter.h"
 #include "Progress/SingleStoreAdapter.h"
 #include "engine/DI/Container.h"
+#include "engine/DI/TypeNames.h"
+#include "engine/Log/Log.h"
 
 namespace Progress
 {
@@ -24,40 +26,65 @@ class ProgressInstallState final : public Hollin::StateMachine::IEnterableState<
 public:
     Engine::Task<> EnterAsync(std::shared_ptr<Engine::DI::Container> container) override;
 
-    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::IDataProcessor> CreateDataProcessor(DataInfo info,
-                                                                                                 bool wrapData)
+    // The processor of TData's save file as DataConstants lists it. A type the table lacks is logged and gets no
+    // name, which the processor refuses, so nothing is ever written outside the save folder.
+    template <class TData>
+    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::IDataProcessor> CreateDataProcessor(bool wrapData)
     {
+        DataInfo info;
+        if (!DataConstants::GetDataInfo<TData>(info))
+        {
+            Engine::Log::Error(fmt::format("DataInfo For Type: {0} not found.", Engine::DI::TypeName<TData>()));
+        }
         return std::make_shared<Hollin::DataSaving::JsonDataProcessor>(std::string(info.Collection),
                                                                        std::string(info.Key), wrapData);
     }
 
     template <class TData>
-    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::Repository<TData>> CreateRepository(DataInfo info)
+    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::Repository<TData>> CreateRepository()
     {
-        return std::make_shared<Hollin::DataSaving::Repository<TData>>(CreateDataProcessor(info, true));
+        return std::make_shared<Hollin::DataSaving::Repository<TData>>(CreateDataProcessor<TData>(true));
     }
 
-    template <class TData>
-    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::DataStorage<TData>> CreateStorage(DataInfo info)
+    template <class TData> [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::DataStorage<TData>> CreateStorage()
     {
-        return std::make_shared<Hollin::DataSaving::DataStorage<TData>>(CreateDataProcessor(info, true));
+        return std::make_shared<Hollin::DataSaving::DataStorage<TData>>(CreateDataProcessor<TData>(true));
     }
 
-    // Loads the list of TSaved, then binds TProgress over it, created at once.
+    // Loads the list of TSaved, then binds TProgress over it, created at once. The boot's record types must name
+    // their file at compile time, so none of them can miss the table.
+    template <class TProgress, HasDataInfo TSaved>
+    static Engine::Task<> BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container);
+    // The same over a one-record store of TSaved.
     template <class TProgress, class TSaved>
-    static Engine::Task<> BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container, DataInfo info);
+    static Engine::Task<> BindSimpleStorage(std::shared_ptr<Engine::DI::Container> container);
+    template <class TProgress, class TSaved>
+    static Engine::Task<> BindSimpleStorageProgress(std::shared_ptr<Engine::DI::Container> container)
+    {
+        return BindSimpleStorage<TProgress, TSaved>(std::move(container));
+    }
     // The user settings are made on first request, so the audio and vibration installs can find them bound.
     static Engine::Task<> BindUserSettings(std::shared_ptr<Engine::DI::Container> container);
     static Engine::Task<> BindLevelsProgress(std::shared_ptr<Engine::DI::Container> container);
 };
 
-template <class TProgress, class TSaved>
-Engine::Task<> ProgressInstallState::BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container, DataInfo info)
+template <class TProgress, HasDataInfo TSaved>
+Engine::Task<> ProgressInstallState::BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto repository = CreateRepository<TSaved>(info);
+    auto repository = CreateRepository<TSaved>();
     Engine::Task<> load = repository->LoadAsync();
     co_await load;
     std::shared_ptr<IListStore<TSaved>> store = std::make_shared<ListStoreAdapter<TSaved>>(repository);
+    container->template BindInterfacesTo<TProgress>().WithArguments(store).NonLazy();
+}
+
+template <class TProgress, class TSaved>
+Engine::Task<> ProgressInstallState::BindSimpleStorage(std::shared_ptr<Engine::DI::Container> container)
+{
+    auto storage = CreateStorage<TSaved>();
+    Engine::Task<> load = storage->LoadAsync();
+    co_await load;
+    std::shared_ptr<ISingleStore<TSaved>> store = std::make_shared<SingleStoreAdapter<TSaved>>(storage);
     container->template BindInterfacesTo<TProgress>().WithArguments(store).NonLazy();
 }
 } // namespace Progress

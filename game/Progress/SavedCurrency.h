@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Hollin/DataSaving/SavedMembers.h"
+#include "Progress/DataConstants.h"
 
 namespace Progress
 {
@@ -43,4 +44,9 @@ inline void from_json(const nlohmann::ordered_json& json, SavedCurrency& record)
 {
     record = SavedCurrency::FromJson(json);
 }
+
+template <> struct DataInfoOf<SavedCurrency>
+{
+    static constexpr DataInfo Value = DataConstants::Wallet;
+};
 } // namespace Progress

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Hollin/DataSaving/SavedMembers.h"
-
+#include "Progress/DataConstants.h"
 #include "Progress/ISavedTalent.h"
 
 namespace Progress
@@ -60,5 +60,10 @@ private:
     Engine::Event<> _updated;
     std::string _id;
     int _level = 0;
+};
+
+template <> struct DataInfoOf<SavedTalent>
+{
+    static constexpr DataInfo Value = DataConstants::Talents;
 };
 } // namespace Progress

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 namespace Progress
 {
 // One completed tutorial: {"id"} in the tutorials file.
@@ -38,4 +40,9 @@ inline void from_json(const nlohmann::ordered_json& json, SavedTutorial& record)
 {
     record = SavedTutorial::FromJson(json);
 }
+
+template <> struct DataInfoOf<SavedTutorial>
+{
+    static constexpr DataInfo Value = DataConstants::Tutorials;
+};
 } // namespace Progress

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Hollin/DataSaving/SavedMembers.h"
-
+#include "Progress/DataConstants.h"
 #include "Progress/ISavedUnit.h"
 
 namespace Progress
@@ -84,5 +84,10 @@ private:
     int _level = 1;
     int _cards = 0;
     bool _unlocked = false;
+};
+
+template <> struct DataInfoOf<SavedUnit>
+{
+    static constexpr DataInfo Value = DataConstants::Units;
 };
 } // namespace Progress

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Progress/DataConstants.h"
+
 namespace Progress
 {
 // The switches of the settings popup; saved in "status"/"User Settings" as {"vibrations_enabled",
@@ -38,4 +40,9 @@ inline void from_json(const nlohmann::ordered_json& json, SavedUserSettings& rec
 {
     record = SavedUserSettings::FromJson(json);
 }
+
+template <> struct DataInfoOf<SavedUserSettings>
+{
+    static constexpr DataInfo Value = DataConstants::UserSettings;
+};
 } // namespace Progress

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
 #include "engine/Log/Log.h"
 #include "engine/Random/Random.h"
+#include "engine/Rendering/DebugDraw.h"
 #include "engine/Routines/RoutineState.h"
 
 namespace Engine
@@ -106,6 +108,8 @@ void Runtime::Step(float deltaTime)
     _unscaledTime += deltaTime;
     _clock->OnFrame(deltaTime);
     _scheduler.SetClocks({_frame, _time, _unscaledTime, _clock->RealtimeSinceStartup()});
+    // Last frame's developer lines were drawn after its step; a new frame draws its own.
+    DebugDraw::NewFrame();
 
     _phase = FramePhase::Input;
     RunPhaseHooks(FramePhase::Input);
@@ -488,6 +492,10 @@ void Runtime::SetApplicationPaused(bool paused)
 
 void Runtime::SetApplicationFocus(bool focused)
 {
+    if (!focused)
+    {
+        Input::FeedFocusLost();
+    }
     DeliverToAll([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 

@@ -153,6 +153,13 @@ void Input::FeedText(std::string text)
     Feed(std::move(event));
 }
 
+void Input::FeedFocusLost()
+{
+    InputEvent event;
+    event.Type = InputEvent::Kind::FocusLost;
+    Feed(std::move(event));
+}
+
 int Screen::Width()
 {
     auto* state = Runtime::Current() ? &State::Get() : nullptr;

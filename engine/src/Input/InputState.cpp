@@ -77,7 +77,32 @@ void InputState::Apply(const InputEvent& event)
     case InputEvent::Kind::Text:
         Text += event.Text;
         break;
+    case InputEvent::Kind::FocusLost:
+        ReleaseAll();
+        break;
     }
+}
+
+void InputState::ReleaseAll()
+{
+    // Fingers first, as canceled, so the press they drive is not taken for a click.
+    for (size_t i = 0; i < Touches.size(); ++i)
+    {
+        if (!IsOver(Touches[i].Phase))
+        {
+            EndTouch(_rawIds[i], TouchPhase::Canceled, Touches[i].Position);
+        }
+    }
+    for (size_t button = 0; button < Held.size(); ++button)
+    {
+        if (Held[button])
+        {
+            Held[button] = false;
+            Up[button] = true;
+        }
+    }
+    KeysUp |= KeysHeld;
+    KeysHeld.reset();
 }
 
 void InputState::ApplyMouseButton(int button, bool pressed, Vector2 position, bool fromMouse)

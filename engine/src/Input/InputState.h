@@ -38,6 +38,7 @@ private:
     static constexpr int64_t kMouseTouchId = INT64_MIN;
 
     void Apply(const InputEvent& event);
+    void ReleaseAll();
     void ApplyMouseButton(int button, bool pressed, Vector2 position, bool fromMouse);
     void ApplyTouch(int64_t rawId, TouchPhase phase, Vector2 position);
     void BeginTouch(int64_t rawId, Vector2 position);

@@ -8,6 +8,7 @@
 
 #include "engine/Log/CaptureLogSink.h"
 #include "engine/Log/ILogSink.h"
+#include "engine/Log/StackTrace.h"
 
 namespace Engine
 {
@@ -64,12 +65,21 @@ void Log::Write(LogLevel level, std::string_view message)
         trace = state.Traces[static_cast<size_t>(level)];
     }
     std::string text(message);
-    // No symbolised traces in this build; the switch decides whether a marker is attached.
-    std::string stackTrace =
-        trace && level >= LogLevel::Error ? std::string("(stack trace unavailable)") : std::string();
+    // Errors and exceptions carry the trace of where they were logged, unless the level's switch is off or nobody
+    // would read it.
+    std::string stackTrace;
+    if (trace && level >= LogLevel::Error &&
+        (console || std::any_of(sinks.begin(), sinks.end(), [](const auto& sink) { return sink->WantsStackTrace(); })))
+    {
+        stackTrace = StackTrace::Capture();
+    }
     if (console)
     {
         WriteConsole(level, text);
+        if (!stackTrace.empty())
+        {
+            std::fputs(stackTrace.c_str(), stderr);
+        }
     }
     for (auto& sink : sinks)
     {
@@ -165,10 +175,22 @@ std::string DescribeException(const std::exception_ptr& exception)
     }
 }
 
-void CaptureLogSink::Write(LogLevel level, const std::string& message, const std::string& /*stackTrace*/)
+void CaptureLogSink::Write(LogLevel level, const std::string& message, const std::string& stackTrace)
 {
     std::lock_guard lock(_mutex);
-    _entries.push_back({level, message});
+    _entries.push_back({level, message, stackTrace});
+}
+
+bool CaptureLogSink::WantsStackTrace() const
+{
+    std::lock_guard lock(_mutex);
+    return _keepStackTraces;
+}
+
+void CaptureLogSink::SetKeepStackTraces(bool keep)
+{
+    std::lock_guard lock(_mutex);
+    _keepStackTraces = keep;
 }
 
 std::vector<CaptureLogSink::Entry> CaptureLogSink::Entries() const

@@ -1,8 +1,11 @@
 #include "engine/Rendering/FrameBuilder.h"
 
+#include <vector>
+
 #include "engine/Camera/Camera.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Input/Screen.h"
+#include "engine/Rendering/DebugDraw.h"
 #include "engine/Rendering/UiRenderBuilder.h"
 
 namespace Engine
@@ -20,6 +23,10 @@ RenderView FrameBuilder::ViewOf(const Camera& camera)
     view.CullingMask = camera.CullingMask();
     view.NearClip = camera.NearClipPlane();
     view.FarClip = camera.FarClipPlane();
+    view.Viewport = camera.PixelRect();
+    view.ClipToViewport = view.Viewport.x > 0.0f || view.Viewport.y > 0.0f ||
+                          view.Viewport.x + view.Viewport.width < static_cast<float>(view.Width) ||
+                          view.Viewport.y + view.Viewport.height < static_cast<float>(view.Height);
     const Camera* source = &camera;
     view.WorldToScreen = [source](const Vector3& world) { return source->WorldToScreenPoint(world); };
     return view;
@@ -46,19 +53,26 @@ void FrameBuilder::Build(const Runtime& runtime, RenderList& out, Color& clearCo
 {
     out.Clear();
     clearColor = kNoCameraColor;
+    std::vector<RenderView> views;
     if (Camera* camera = DrawingCamera(runtime))
     {
         clearColor = camera->BackgroundColor();
-        out.AddWorld(runtime, ViewOf(*camera));
+        views.push_back(ViewOf(*camera));
+        out.AddWorld(runtime, views.back());
         for (const auto& overlay : camera->Stack())
         {
             Camera* stacked = overlay.Get();
             if (stacked && stacked->IsActiveAndEnabled())
             {
-                out.AddWorld(runtime, ViewOf(*stacked));
+                views.push_back(ViewOf(*stacked));
+                out.AddWorld(runtime, views.back());
             }
         }
     }
     UiRenderBuilder::AddUi(out);
+    if (DebugDraw::IsEnabled())
+    {
+        DebugDraw::AddTo(out, views);
+    }
 }
 } // namespace Engine

@@ -264,7 +264,38 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
     _items.reserve(_items.size() + sorted.size());
     for (auto& s : sorted)
     {
+        if (view.ClipToViewport)
+        {
+            ClipToViewport(s.Item, view.Viewport);
+            if (s.Item.ClipRects.empty())
+            {
+                continue;
+            }
+        }
         _items.push_back(std::move(s.Item));
     }
+}
+
+void RenderList::ClipToViewport(RenderItem& item, const Rect& viewport)
+{
+    if (!item.Clipped)
+    {
+        item.Clipped = true;
+        item.ClipRects = {viewport};
+        return;
+    }
+    std::vector<Rect> inside;
+    for (const Rect& clip : item.ClipRects)
+    {
+        const float x0 = std::max(clip.x, viewport.x);
+        const float y0 = std::max(clip.y, viewport.y);
+        const float x1 = std::min(clip.x + clip.width, viewport.x + viewport.width);
+        const float y1 = std::min(clip.y + clip.height, viewport.y + viewport.height);
+        if (x1 > x0 && y1 > y0)
+        {
+            inside.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+    item.ClipRects = std::move(inside);
 }
 } // namespace Engine

@@ -169,9 +169,22 @@ void EventSystem::Process()
     }
     if (up && _pressed)
     {
+        // A press cut off by a focus loss ends its drag but clicks nothing.
+        if (PressCanceled())
+        {
+            _pointer.EligibleForClick = false;
+        }
         Release(topAt(position), position);
     }
     _lastPosition = position;
+}
+
+bool EventSystem::PressCanceled() const
+{
+    const auto& touches = Input::Touches();
+    return std::any_of(touches.begin(), touches.end(),
+                       [this](const Touch& touch)
+                       { return touch.FingerId == _pointer.PointerId && touch.Phase == TouchPhase::Canceled; });
 }
 
 void EventSystem::Press(GameObject* hit, Vector2 position, int pointerId)

@@ -25,38 +25,51 @@ Engine::Vector3 FlyingObject::RandomControlPoint(const Engine::Vector3& start, c
 
 void FlyingObject::FlyTo(Engine::Vector3 target, float time, std::function<void()> onCompleted)
 {
-    auto& transform = GetTransform();
-    const Engine::Vector3 start = transform.Position();
-    const Engine::Vector3 d = target - start;
-    const Engine::Vector3 p(-d.y, d.x, d.z);
-    const Engine::Vector3 control = RandomControlPoint(start, d, p);
-    Engine::Ref<Engine::Transform> moved(transform);
-    StartRoutine(CoroutinePresets::LerpAction(
-        time,
-        [moved, start, control, target](float t)
-        {
-            if (auto* alive = moved.Get())
-            {
-                alive->SetPosition(BezierHelper::CalculateBezier(start, control, target, t));
-            }
-        },
-        std::move(onCompleted)));
+    StartRoutine(DoFly(target, time, std::move(onCompleted)));
 }
 
 Engine::Task<> FlyingObject::FlyToAnchoredAsync(Engine::Vector3 anchoredTarget, float time)
 {
     auto done = std::make_shared<Engine::TaskCompletionSource<void>>();
     _pendingFlights.push_back(done);
+    StartRoutine(DoFlyAnchored(anchoredTarget, time, [done] { done->TrySetResult(); }));
+    return done->GetTask();
+}
+
+Engine::Routine FlyingObject::DoFly(Engine::Vector3 targetPos, float flyingTime, std::function<void()> onCompleted)
+{
+    auto& transform = GetTransform();
+    const Engine::Vector3 start = transform.Position();
+    const Engine::Vector3 d = targetPos - start;
+    const Engine::Vector3 p(-d.y, d.x, d.z);
+    const Engine::Vector3 control = RandomControlPoint(start, d, p);
+    Engine::Ref<Engine::Transform> moved(transform);
+    Engine::Routine lerp = CoroutinePresets::LerpAction(
+        flyingTime,
+        [moved, start, control, targetPos](float t)
+        {
+            if (auto* alive = moved.Get())
+            {
+                alive->SetPosition(BezierHelper::CalculateBezier(start, control, targetPos, t));
+            }
+        },
+        std::move(onCompleted));
+    co_yield lerp;
+}
+
+Engine::Routine FlyingObject::DoFlyAnchored(Engine::Vector3 targetPosAnchored, float flyingTime,
+                                            std::function<void()> onCompleted)
+{
     auto& rect = RectTransform();
     const Engine::Vector2 start2 = rect.AnchoredPosition();
     const Engine::Vector3 start(start2.x, start2.y, 0.0f);
-    const Engine::Vector3 target(anchoredTarget.x, anchoredTarget.y, 0.0f);
+    const Engine::Vector3 target(targetPosAnchored.x, targetPosAnchored.y, 0.0f);
     // In rectangle space the sideways term runs along the way itself, so the path stays on the straight line.
     const Engine::Vector3 d = target - start;
     const Engine::Vector3 control = RandomControlPoint(start, d, d);
     Engine::Ref<Engine::RectTransform> moved(rect);
-    StartRoutine(CoroutinePresets::LerpAction(
-        time,
+    Engine::Routine lerp = CoroutinePresets::LerpAction(
+        flyingTime,
         [moved, start, control, target](float t)
         {
             if (auto* alive = moved.Get())
@@ -65,8 +78,8 @@ Engine::Task<> FlyingObject::FlyToAnchoredAsync(Engine::Vector3 anchoredTarget, 
                 alive->SetAnchoredPosition({point.x, point.y});
             }
         },
-        [done] { done->TrySetResult(); }));
-    return done->GetTask();
+        std::move(onCompleted));
+    co_yield lerp;
 }
 
 void FlyingObject::OnDestroy()

@@ -9,6 +9,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Ui/RectTransform.h"
 
 namespace Core::FlyingObject
@@ -35,6 +36,12 @@ public:
 
 protected:
     void OnDestroy() override;
+
+    // The world-space flight: a Bezier from the icon's position whose control point leans to one side of the way.
+    Engine::Routine DoFly(Engine::Vector3 targetPos, float flyingTime, std::function<void()> onCompleted);
+    // The same on the anchored position; the control point stays on the way, so the icon keeps a straight line.
+    Engine::Routine DoFlyAnchored(Engine::Vector3 targetPosAnchored, float flyingTime,
+                                  std::function<void()> onCompleted);
 
 private:
     std::vector<std::shared_ptr<Engine::TaskCompletionSource<void>>> _pendingFlights;

@@ -44,11 +44,17 @@ Engine::Task<> UiFlyingCurrencySpawner::Show(Engine::Vector3 worldPosition, Engi
     std::vector<Engine::Task<>> icons;
     for (int i = 0; i < count; ++i)
     {
-        const Engine::Vector3 screen = _worldCam->GetCamera().WorldToScreenPoint(worldPosition);
-        icons.push_back(DoSpawn(screen, targetPosition, rewardId));
+        icons.push_back(TrySpawn(worldPosition, targetPosition, rewardId));
     }
     auto all = Engine::WhenAll(std::move(icons));
     co_await all;
+}
+
+Engine::Task<> UiFlyingCurrencySpawner::TrySpawn(Engine::Vector3 worldPosition, Engine::Vector3 targetPos,
+                                                 std::string productId)
+{
+    const Engine::Vector3 screen = _worldCam->GetCamera().WorldToScreenPoint(worldPosition);
+    return DoSpawn(screen, targetPos, std::move(productId));
 }
 
 Engine::Task<> UiFlyingCurrencySpawner::DoSpawn(Engine::Vector3 screenPos, Engine::Vector3 targetPos,

@@ -55,6 +55,8 @@ protected:
     void Awake() override;
 
 private:
+    // One icon of a burst, from the screen point of a world position.
+    Engine::Task<> TrySpawn(Engine::Vector3 worldPosition, Engine::Vector3 targetPos, std::string productId);
     Engine::Task<> DoSpawn(Engine::Vector3 screenPos, Engine::Vector3 targetPos, std::string productId);
 
     Settings _settings;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log/StackTrace.h"
 #include "engine/Storage/DataFolder.h"
 #include "engine/Storage/SaveWriter.h"
 
@@ -73,8 +74,8 @@ Engine::Task<> JsonDataProcessor::ProcessDataSavingAsync(std::string json)
 
 void JsonDataProcessor::OnMalformed(const std::string& typeName, const std::string& message)
 {
-    Engine::Log::Error(
-        fmt::format("Error when loading Type: {0}. \nMessage {1}. \nStackTrace {2}", typeName, message, ""));
+    Engine::Log::Error(fmt::format("Error when loading Type: {0}. \nMessage {1}. \nStackTrace {2}", typeName, message,
+                                   Engine::StackTrace::Capture()));
     Engine::SaveWriter::Shared().SetAsideMalformed(_dataPath);
 }
 } // namespace Hollin::DataSaving

@@ -46,6 +46,7 @@ Engine::Task<> EngineSceneLoader::LoadAsync(std::string sceneName, LoadSceneMode
     // The scene the operation loaded, not a lookup by name that could find an older scene of that name.
     Engine::Scene* scene = co_await Manager().LoadAsync(sceneName, mode);
     _loadedScenes.push_back(scene);
+    _loadedHandles.push_back(scene->Handle());
     if (setActive)
     {
         Manager().SetActiveScene(*scene);
@@ -55,16 +56,14 @@ Engine::Task<> EngineSceneLoader::LoadAsync(std::string sceneName, LoadSceneMode
 Engine::Task<> EngineSceneLoader::UnloadAsync(std::string sceneName)
 {
     std::vector<Engine::Scene*> removed;
-    std::erase_if(_loadedScenes,
-                  [&](Engine::Scene* scene)
-                  {
-                      if (scene->Name() != sceneName)
-                      {
-                          return false;
-                      }
-                      removed.push_back(scene);
-                      return true;
-                  });
+    for (size_t i = _loadedScenes.size(); i-- > 0;)
+    {
+        if (_loadedScenes[i]->Name() == sceneName)
+        {
+            removed.insert(removed.begin(), _loadedScenes[i]);
+            Forget(i);
+        }
+    }
     try
     {
         co_await Manager().UnloadAsync(sceneName);
@@ -78,16 +77,30 @@ Engine::Task<> EngineSceneLoader::UnloadAsync(std::string sceneName)
             if (std::find(stillLoaded.begin(), stillLoaded.end(), scene) != stillLoaded.end())
             {
                 _loadedScenes.push_back(scene);
+                _loadedHandles.push_back(scene->Handle());
             }
         }
         throw;
     }
 }
 
+void EngineSceneLoader::Forget(size_t index)
+{
+    _loadedScenes.erase(_loadedScenes.begin() + static_cast<std::ptrdiff_t>(index));
+    _loadedHandles.erase(_loadedHandles.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void EngineSceneLoader::OnEngineUnloaded(Engine::Scene& scene)
 {
-    // A scene gone by other means (a single load, a direct unload) must not stay listed as a dangling entry.
-    std::erase(_loadedScenes, &scene);
+    // A scene gone by other means (a single load, a direct unload) must not stay listed as a dangling entry. The
+    // scene handed over is a stand-in with the gone scene's handle, so the entry is found by handle.
+    for (size_t i = _loadedHandles.size(); i-- > 0;)
+    {
+        if (_loadedHandles[i] == scene.Handle())
+        {
+            Forget(i);
+        }
+    }
     if (_unloaded.HasSubscribers())
     {
         _unloaded.Raise(scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnEngineUnloaded(Engine::Scene& scene);
+    void Forget(size_t index);
     [[nodiscard]] Engine::SceneManager& Manager() const;
 
     // Weak: the manager goes with the runtime, which may end before the project container.
@@ -37,6 +39,8 @@ private:
     Engine::Event<Engine::Scene&> _loaded;
     Engine::Event<Engine::Scene&> _unloaded;
     std::vector<Engine::Scene*> _loadedScenes;
+    // The scene handles of _loadedScenes, entry for entry: the engine reports an unloaded scene by its handle.
+    std::vector<uint64_t> _loadedHandles;
     Engine::EventToken _loadedToken;
     Engine::EventToken _unloadedToken;
 };

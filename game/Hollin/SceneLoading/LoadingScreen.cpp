@@ -9,6 +9,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
+#include "engine/Log/StackTrace.h"
 
 namespace Hollin::SceneLoading
 {
@@ -71,7 +72,7 @@ Engine::Task<> LoadingScreen::HideExistingAsync(ProgressCallback onProgress, boo
     {
         const auto exception = std::current_exception();
         Engine::Log::Error("Failed To Unload Existing Screen. Message: " + Engine::DescribeException(exception) +
-                           " StackTrace: ");
+                           " StackTrace: " + Engine::StackTrace::Capture());
         std::rethrow_exception(exception);
     }
 }
@@ -225,7 +226,8 @@ Engine::Task<> LoadingScreen::UnloadScreenAsync(std::string sceneName, std::func
     catch (...)
     {
         Engine::Log::Error("Failed to unload Scene: " + sceneName +
-                           ". Message: " + Engine::DescribeException(std::current_exception()) + " StackTrace: ");
+                           ". Message: " + Engine::DescribeException(std::current_exception()) +
+                           " StackTrace: " + Engine::StackTrace::Capture());
         // The screen stays up, but whoever waits for its Hidden must not wait forever.
         if (!hiddenRaised)
         {

@@ -1,14 +1,15 @@
 #include "Hollin/SceneLoading/LoadingScreenView.h"
 
-#include <algorithm>
-
-#include "engine/Async/Awaiters.h"
-#include "engine/Core/Time.h"
+#include "Hollin/Utils/Animations/AnimationExtensions.h"
 
 namespace Hollin::SceneLoading
 {
-void LoadingScreenView::SetClips(LoadingScreenClip show, LoadingScreenClip hide)
+using Hollin::Utils::AnimationExtensions;
+
+void LoadingScreenView::Setup(Engine::Ref<Engine::Animation> animation, Engine::AnimationClipPtr show,
+                              Engine::AnimationClipPtr hide)
 {
+    _animation = std::move(animation);
     _show = std::move(show);
     _hide = std::move(hide);
 }
@@ -17,10 +18,11 @@ Engine::Task<> LoadingScreenView::PlayShowAnimation(bool force)
 {
     if (force)
     {
-        Sample(_show, 1.0f);
+        AnimationExtensions::PlayToEndAndStop(*_animation, _show);
         co_return;
     }
-    co_await PlayClip(_show, {});
+    auto playing = AnimationExtensions::PlayAsync(_animation, _show);
+    co_await playing;
 }
 
 Engine::Task<> LoadingScreenView::PlayHideAnimation(std::function<void(float)> onProgress, bool force)
@@ -31,36 +33,16 @@ Engine::Task<> LoadingScreenView::PlayHideAnimation(std::function<void(float)> o
     }
     if (force)
     {
-        Sample(_hide, 1.0f);
+        AnimationExtensions::PlayToEndAndStop(*_animation, _hide);
         if (onProgress)
         {
             onProgress(1.0f);
         }
         co_return;
     }
-    co_await PlayClip(_hide, std::move(onProgress));
-}
-
-Engine::Task<> LoadingScreenView::PlayClip(LoadingScreenClip clip, std::function<void(float)> onProgress)
-{
-    float time = 0.0f;
-    Sample(clip, 0.0f);
-    while (time < clip.Length)
-    {
-        co_await Engine::NextFrame();
-        time += Engine::Time::DeltaTime();
-        const float progress = clip.Length > 0.0f ? std::clamp(time / clip.Length, 0.0f, 1.0f) : 1.0f;
-        Sample(clip, progress);
-        if (onProgress)
-        {
-            onProgress(progress);
-        }
-    }
-}
-
-void LoadingScreenView::Sample(const LoadingScreenClip& clip, float normalizedTime)
-{
-    _poseClip = clip.Name;
-    _poseTime = normalizedTime;
+    AnimationExtensions::RewindAndStop(*_animation);
+    AnimationExtensions::Progress report = std::move(onProgress);
+    auto playing = AnimationExtensions::PlayAsync(_animation, _hide, std::move(report));
+    co_await playing;
 }
 } // namespace Hollin::SceneLoading

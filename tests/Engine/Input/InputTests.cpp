@@ -189,3 +189,46 @@ TEST_F(InputTests, ANewRuntimeStartsWithAnEmptySnapshot)
     EXPECT_EQ(Engine::Screen::Width(), 1080);
 }
 } // namespace
+
+namespace
+{
+TEST_F(InputTests, AFocusLossLetsGoOfEverythingHeld)
+{
+    Input::FeedMouseButton(0, true, {10.0f, 20.0f});
+    Input::FeedMouseButton(1, true, {10.0f, 20.0f});
+    Input::FeedKey(KeyCode::Space, true);
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+
+    Runtime->SetApplicationFocus(false);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Canceled);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::AnyKey());
+
+    // The releases the window never saw change nothing more.
+    Input::FeedMouseButton(0, false, {10.0f, 20.0f});
+    Input::FeedKey(KeyCode::Space, false);
+    Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+
+    // A real finger acting as the mouse is canceled and lets go of button 0.
+    Input::FeedTouch(7, TouchPhase::Began, {300.0f, 400.0f});
+    Step();
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    Runtime->SetApplicationFocus(false);
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Canceled);
+}
+} // namespace

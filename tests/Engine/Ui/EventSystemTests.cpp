@@ -251,3 +251,31 @@ TEST_F(EventSystemTests, OnlyTheLatestEnabledEventSystemRuns)
     EXPECT_EQ(clicks, 2);
 }
 } // namespace
+
+namespace
+{
+TEST_F(EventSystemTests, AFocusLossEndsTheDragAndClicksNothing)
+{
+    auto& target = MakeRect("Handle", nullptr, {}, {300, 300}).GetGameObject();
+    target.AddComponent<Engine::Image>();
+    auto& recorder = target.AddComponent<Recorder>();
+    Driver->Press(kCentre);
+    Driver->MoveTo({560, 960});
+    Runtime->SetApplicationFocus(false);
+    StepFrames(1);
+    EXPECT_EQ(recorder.Log,
+              (std::vector<std::string>{"Down", "Potential", "Begin 20,0", "Drag 20,0", "Up", "End 560,960"}));
+
+    // A press that never moved is let go without its click as well.
+    auto& button = MakeImage("Button", nullptr, {0.0f, 600.0f}).GetGameObject().AddComponent<Engine::Button>();
+    int clicks = 0;
+    button.OnClick().Add([&clicks] { ++clicks; });
+    Driver->Press({540.0f, 1560.0f});
+    Runtime->SetApplicationFocus(false);
+    StepFrames(1);
+    Driver->Release({540.0f, 1560.0f});
+    EXPECT_EQ(clicks, 0);
+    ASSERT_TRUE(Driver->Click("Button"));
+    EXPECT_EQ(clicks, 1) << "the next press works as ever";
+}
+} // namespace

@@ -6,10 +6,10 @@
 
 #include "Game/Hollin/SceneLoading/FakeSceneLoader.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
-#include "Hollin/SceneLoading/LoadingScreenView.h"
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Meta/ITutorialsMeta.h"
+#include "Support/Game/TestLoadingScreenView.h"
 #include "engine/Core/GameObject.h"
 
 namespace Testing
@@ -67,11 +67,7 @@ inline std::shared_ptr<FakeSceneLoader> MakeTutorialSceneLoader()
 {
     auto loader = std::make_shared<FakeSceneLoader>();
     loader->Builders[Hollin::SceneLoading::SceneNames::TutorialUi] = [](Engine::Scene&) {};
-    loader->Builders["LoadingScreen Default"] = [](Engine::Scene& scene)
-    {
-        auto& view = Engine::GameObject::Create("View", scene).AddComponent<Hollin::SceneLoading::LoadingScreenView>();
-        view.SetClips({"Show", 0.05f}, {"Hide", 0.05f});
-    };
+    loader->Builders["LoadingScreen Default"] = [](Engine::Scene& scene) { AddTestLoadingScreenView(scene, 0.05f); };
     return loader;
 }
 } // namespace Testing

@@ -51,5 +51,7 @@ public:
     static void FeedTouch(int64_t touchId, TouchPhase phase, Vector2 position);
     static void FeedKey(KeyCode key, bool pressed);
     static void FeedText(std::string text);
+    // Releases are never seen once the window has lost focus, so everything held is let go at the next frame.
+    static void FeedFocusLost();
 };
 } // namespace Engine

@@ -20,6 +20,7 @@ struct InputEvent
         Touch,       // TouchId, Phase (Began, Moved, Ended or Canceled), Position
         Key,         // Key, Pressed
         Text,        // Text (UTF-8 typed characters)
+        FocusLost,   // the window lost focus: every held button, key and finger lets go, fingers as canceled
     };
 
     Kind Type = Kind::MouseMove;

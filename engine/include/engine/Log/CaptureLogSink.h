@@ -16,9 +16,14 @@ public:
     {
         LogLevel Level;
         std::string Message;
+        // Empty unless the sink keeps traces and the level's switch was on.
+        std::string StackTrace;
     };
 
     void Write(LogLevel level, const std::string& message, const std::string& stackTrace) override;
+    // Traces cost a walk of the debug information, so a capture asks for them only when a test reads them.
+    [[nodiscard]] bool WantsStackTrace() const override;
+    void SetKeepStackTraces(bool keep);
 
     [[nodiscard]] std::vector<Entry> Entries() const;
     [[nodiscard]] std::vector<std::string> Messages(LogLevel level) const;
@@ -30,5 +35,6 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<Entry> _entries;
+    bool _keepStackTraces = false;
 };
 } // namespace Engine

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] static std::vector<RenderQuad> BuildQuads(const SpriteRenderer& renderer, const RenderView& view);
     // Screen bounding rectangle of a local rectangle of a transform.
     [[nodiscard]] static Rect ScreenRect(const Transform& transform, const Rect& local, const RenderView& view);
+    // Cuts an item to a camera's pixel rectangle; an item left with no rectangle shows nothing.
+    static void ClipToViewport(RenderItem& item, const Rect& viewport);
     // The sprite bursts use when they have none.
     [[nodiscard]] static const SpritePtr& DefaultParticleSprite();
 

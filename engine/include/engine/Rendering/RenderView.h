@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/Math/Rect.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 
@@ -19,6 +20,9 @@ struct RenderView
     // Depths (the screen point's z) outside these are not drawn.
     float NearClip = -std::numeric_limits<float>::infinity();
     float FarClip = std::numeric_limits<float>::infinity();
+    // A camera that draws into part of the screen only: what it sees is cut to this pixel rectangle.
+    bool ClipToViewport = false;
+    Rect Viewport;
 
     [[nodiscard]] bool SeesDepth(float depth) const { return depth >= NearClip && depth <= FarClip; }
     [[nodiscard]] bool SeesLayer(int layer) const

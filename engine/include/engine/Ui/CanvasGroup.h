@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Animation/IAnimationAlphaTarget.h"
 #include "engine/Core/Component.h"
 
 namespace Engine
@@ -8,9 +9,13 @@ class GameObject;
 
 // Fades, disables and hides from the pointer a whole UI subtree. Nested groups multiply their alpha and all must
 // allow interaction and raycasts, up to a group with IgnoreParentGroups.
-class CanvasGroup : public Component
+class CanvasGroup : public Component, public IAnimationAlphaTarget
 {
 public:
+    // Clips fade the group through its alpha.
+    [[nodiscard]] float AnimationAlpha() const override { return _alpha; }
+    void SetAnimationAlpha(float alpha) override { SetAlpha(alpha); }
+
     [[nodiscard]] float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     [[nodiscard]] bool Interactable() const { return _interactable; }

@@ -62,6 +62,8 @@ private:
     void Press(GameObject* hit, Vector2 position, int pointerId);
     void Move(Vector2 position);
     void Release(GameObject* hit, Vector2 position);
+    // Whether the finger of the press in progress was canceled this frame (the window lost focus).
+    [[nodiscard]] bool PressCanceled() const;
     static void Guard(const std::function<void()>& call);
 
     float _dragThreshold = kDefaultDragThreshold;

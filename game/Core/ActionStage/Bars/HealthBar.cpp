@@ -96,7 +96,7 @@ void HealthBar::OnHealthChanged()
     StopRoutine(_hideRoutine);
     if (HealthExtensions::IsFull(*_health))
     {
-        _hideRoutine = StartRoutine(HideAfter(kTimeToHide, _health, _root));
+        _hideRoutine = StartRoutine(HideAfter(TimeToHide, _health, _root));
     }
     else if (Engine::GameObject* root = _root.Get())
     {
@@ -119,7 +119,7 @@ void HealthBar::OnHealthChanged()
     }
     Engine::Ref<HpSlider> trailingRef = *trailing;
     _damageRoutine = StartRoutine(Hollin::Utils::CoroutinePresets::LerpAction(
-        kSecondSliderLerpTime,
+        SecondSliderLerpTime,
         [trailingRef, oldValue, newValue](float progress)
         {
             if (HpSlider* slider = trailingRef.Get())

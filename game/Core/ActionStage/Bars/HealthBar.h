@@ -17,8 +17,8 @@ namespace Core::ActionStage
 class HealthBar : public Engine::Component
 {
 public:
-    static constexpr float kTimeToHide = 1e11f;
-    static constexpr float kSecondSliderLerpTime = 0.5f;
+    static constexpr float TimeToHide = 1e11f;
+    static constexpr float SecondSliderLerpTime = 0.5f;
 
     void SetRoot(Engine::Ref<Engine::GameObject> root) { _root = std::move(root); }
     void SetSlider(Engine::Ref<HpSlider> slider) { _slider = std::move(slider); }

@@ -5,7 +5,10 @@
 
 #include "Core/ActionStage/Health/HealthExtensions.h"
 #include "Hollin/Utils/Array/ListExtensions.h"
+#include "Hollin/Utils/Math/BoundsExtensions.h"
 #include "engine/Core/Transform.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Rendering/DebugDraw.h"
 #include "engine/Routines/Wait.h"
 
 namespace Core::ActionStage
@@ -175,6 +178,13 @@ void Tower::UpdateTowerSkin(bool startBattle)
         options.Position = GetTransform().Position();
         options.Rotation = GetTransform().Rotation();
         _vfxDestroy->Instantiate(options);
+    }
+}
+void Tower::LateUpdate()
+{
+    if (auto* area = _characterSpawnArea.Get(); area != nullptr && Engine::DebugDraw::IsEnabled())
+    {
+        Hollin::Utils::BoundsExtensions::DrawGizmos(area->GetBounds());
     }
 }
 } // namespace Core::ActionStage

@@ -80,6 +80,10 @@ public:
     // floor((1 - fraction) * (count - 1)) clamped to the sprite list; a maximum of 0 or less counts as nothing left.
     [[nodiscard]] static int DamageStageIndex(float amount, float maxAmount, int spriteCount);
 
+protected:
+    // With debug drawing on, the box units spawn in.
+    void LateUpdate() override;
+
 private:
     void PlayRandom(const std::vector<Engine::AudioClipPtr>& clips);
     void Vibrate(Hollin::Vibrations::VibrationType type);

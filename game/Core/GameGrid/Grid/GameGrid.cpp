@@ -7,6 +7,7 @@
 #include "Core/GameGrid/View/GameGridView.h"
 #include "Hollin/Utils/Grid/2D/Grid2D.h"
 #include "Meta/ILevelConfig.h"
+#include "engine/Rendering/DebugDraw.h"
 
 namespace Core::GameGrid
 {
@@ -57,5 +58,13 @@ std::vector<GridCell*> GameGrid::Cells() const
         return view->Cells();
     }
     return {};
+}
+
+void GameGrid::LateUpdate()
+{
+    if (Engine::DebugDraw::IsEnabled() && _gridSize.x > 0 && _gridSize.y > 0)
+    {
+        Hollin::Utils::Grid2D::Draw(GetTransform(), _gridSize, _cellSize, _pivot);
+    }
 }
 } // namespace Core::GameGrid

@@ -31,6 +31,10 @@ public:
     [[nodiscard]] const GridPointList& Points() const override { return _points; }
     [[nodiscard]] std::vector<GridCell*> Cells() const override;
 
+protected:
+    // With debug drawing on, the cell borders of the running level.
+    void LateUpdate() override;
+
 private:
     Engine::Vector2 _cellSize{1.0f, 1.0f};
     Engine::Vector2Int _gridSize;

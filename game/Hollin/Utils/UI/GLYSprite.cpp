@@ -28,7 +28,7 @@ std::string GLYSprite::Apply(std::string_view currencyId, int amount, bool canSp
     {
         return Apply(currencyId, amount);
     }
-    return fmt::format("{}<color={}>{}</color>", Apply(currencyId), kRedColor, amount);
+    return fmt::format("{}<color={}>{}</color>", Apply(currencyId), RedColor, amount);
 }
 
 std::string GLYSprite::Apply(std::string_view currencyId, int amount, const Engine::Color& color)

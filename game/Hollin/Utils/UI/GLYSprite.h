@@ -12,7 +12,7 @@ class GLYSprite
 {
 public:
     // The colour of an amount the player cannot afford.
-    static constexpr std::string_view kRedColor = "#AD0216";
+    static constexpr std::string_view RedColor = "#AD0216";
 
     // "<sprite name=<id>>"
     [[nodiscard]] static std::string Apply(std::string_view currencyId);
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static std::string Apply(std::string_view currencyId, int amount);
     // The amount after the tag (after false) or before it (after true).
     [[nodiscard]] static std::string ApplySide(std::string_view currencyId, int amount, bool after);
-    // Without canSpend the amount is coloured kRedColor.
+    // Without canSpend the amount is coloured RedColor.
     [[nodiscard]] static std::string Apply(std::string_view currencyId, int amount, bool canSpend);
     // The amount in the given colour.
     [[nodiscard]] static std::string Apply(std::string_view currencyId, int amount, const Engine::Color& color);

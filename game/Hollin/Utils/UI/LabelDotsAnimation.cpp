@@ -47,8 +47,8 @@ Engine::Routine LabelDotsAnimation::Animate()
         {
             visible = 0;
         }
-        _label->SetText(_message + Repeat(kSymbol, visible) + std::string(kHtmlStart) +
-                        Repeat(kSymbol, dotsCount - visible + 1) + std::string(kHtmlEnd));
+        _label->SetText(_message + Repeat(Symbol, visible) + std::string(HTMLStart) +
+                        Repeat(Symbol, dotsCount - visible + 1) + std::string(HTMLEnd));
         co_yield Engine::Wait::Seconds{_delay};
         ++visible;
     }

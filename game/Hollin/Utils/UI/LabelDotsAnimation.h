@@ -16,9 +16,9 @@ namespace Hollin::Utils
 class LabelDotsAnimation : public Engine::Component
 {
 public:
-    static constexpr std::string_view kHtmlStart = "<color=#00000000>";
-    static constexpr std::string_view kHtmlEnd = "</color>";
-    static constexpr std::string_view kSymbol = ".";
+    static constexpr std::string_view HTMLStart = "<color=#00000000>";
+    static constexpr std::string_view HTMLEnd = "</color>";
+    static constexpr std::string_view Symbol = ".";
 
     void SetLabel(Engine::Ref<Engine::Text> label) { _label = std::move(label); }
     void SetDotsCount(int dotsCount) { _dotsCount = dotsCount; }

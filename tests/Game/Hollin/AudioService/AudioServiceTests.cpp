@@ -6,6 +6,7 @@
 #include "Hollin/AudioService/AudioService.h"
 #include "Hollin/AudioService/CommonSoundIds.h"
 #include "Hollin/AudioService/EmptyAudioSettings.h"
+#include "Support/Game/NotifyingAudioSettings.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/GameObject.h"
 
@@ -18,21 +19,7 @@ Engine::AudioClipPtr Clip(const char* name, float length)
     return std::make_shared<const Engine::AudioClip>(Engine::AudioClip{name, length, ""});
 }
 
-// Settings that tell their listeners, as the saved user settings do.
-class NotifyingSettings : public EmptyAudioSettings
-{
-public:
-    void SetSoundMuted(bool muted) override
-    {
-        EmptyAudioSettings::SetSoundMuted(muted);
-        SoundStateChanged().Raise();
-    }
-    void SetMusicMuted(bool muted) override
-    {
-        EmptyAudioSettings::SetMusicMuted(muted);
-        MusicStateChanged().Raise();
-    }
-};
+using NotifyingSettings = Testing::NotifyingAudioSettings;
 
 class AudioServiceTests : public Testing::RuntimeFixture
 {

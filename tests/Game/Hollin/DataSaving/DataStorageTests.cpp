@@ -140,6 +140,26 @@ TEST_F(DataStorageTests, SavedFilesHaveTheExactLayout)
     EXPECT_EQ(reloaded.GetAll()[0]->Attempts, 2);
 }
 
+TEST_F(DataStorageTests, AProcessorReadsAndWritesThroughItsLoaderAndSaverSides)
+{
+    auto processor = std::make_shared<JsonDataProcessor>("status", "Plain", false);
+    IDataSaver& saver = *processor;
+    IDataLoader& loader = *processor;
+    Run(saver.SaveAsync(Selection{7}));
+    EXPECT_EQ(Read(File("status", "Plain")), "{\n  \"selected_level\": 7\n}") << "no envelope without wrapData";
+
+    std::shared_ptr<Selection> loaded;
+    auto load = [](IDataLoader* from, std::shared_ptr<Selection>* into) -> Engine::Task<>
+    {
+        auto loading = from->Load<Selection>();
+        LoadingResult<std::shared_ptr<Selection>> result = co_await loading;
+        *into = result.IsLoaded ? result.Data : nullptr;
+    };
+    Run(load(&loader, &loaded));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->SelectedLevel, 7);
+}
+
 TEST_F(DataStorageTests, UnfitFilesLoadAsAFirstStartAndAreKeptAside)
 {
     const std::string cases[] = {"[1, 2]", "", "{\"Data\": [1]}", "not json", "null"};
@@ -151,6 +171,7 @@ TEST_F(DataStorageTests, UnfitFilesLoadAsAFirstStartAndAreKeptAside)
         Run(storage.LoadAsync());
         EXPECT_EQ(storage.Data()->SelectedLevel, 1) << text;
         EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "Error when loading Type: ")) << text;
+        EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, ". \nStackTrace   at ")) << "where it failed";
         Engine::SaveWriter::Shared().Flush();
         EXPECT_TRUE(fs::exists(File("status", "LevelSelection").string() + ".corrupt")) << text;
         fs::remove(File("status", "LevelSelection").string() + ".corrupt");

@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/SceneLoading/LoadingScreenExtensions.h"
 #include "Hollin/SceneLoading/LoadingScreenView.h"
+#include "Support/Game/TestLoadingScreenView.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/GameObject.h"
 
@@ -27,8 +30,7 @@ protected:
         {
             if (withView)
             {
-                auto& view = Engine::GameObject::Create("View", scene).AddComponent<LoadingScreenView>();
-                view.SetClips({"Show", 0.1f}, {"Hide", 0.1f});
+                Testing::AddTestLoadingScreenView(scene, 0.1f);
             }
         };
         screen = std::make_unique<LoadingScreen>(loader);
@@ -138,8 +140,8 @@ TEST_F(LoadingScreenTests, AFailedHideDoesNotBlockTheNextOne)
     auto failed = screen->HideExistingAsync();
     ASSERT_TRUE(failed.IsCompleted());
     EXPECT_TRUE(failed.IsFaulted()) << "passed on to the caller";
-    EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error,
-                              "Failed To Unload Existing Screen. Message: listener broke StackTrace: "));
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error,
+                                       "Failed To Unload Existing Screen. Message: listener broke StackTrace:   at "));
     screen->Hiding().Remove(token);
     Run(screen->HideExistingAsync());
     EXPECT_FALSE(Loaded());
@@ -155,8 +157,37 @@ TEST_F(LoadingScreenTests, FailedUnloadIsLoggedAndWaitersStillFinish)
     ASSERT_TRUE(StepUntil([&] { return hidden.IsCompleted(); }));
     Runtime->DestroyScene(*Runtime->FindScene(kDefault));
     Run(hide);
-    EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error,
-                              "Failed to unload Scene: LoadingScreen Default. Message: Scene LoadingScreen Default is "
-                              "not loaded StackTrace: "));
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error,
+                                       "Failed to unload Scene: LoadingScreen Default. Message: Scene LoadingScreen "
+                                       "Default is not loaded StackTrace:   at "));
+}
+} // namespace
+
+namespace
+{
+TEST_F(LoadingScreenTests, AHideThatFaultsStillRaisesHiddenAndForgetsItsProgressListeners)
+{
+    Run(screen->ShowAsync(LoadingScreenType::Default, true));
+    auto* view = Runtime->FindFirstObjectOfType<LoadingScreenView>();
+    ASSERT_NE(view, nullptr);
+    auto broken = view->Hiding().Add([] { throw std::runtime_error("view broke"); });
+    int firstReports = 0;
+    auto first = std::make_shared<std::function<void(float)>>([&firstReports](float) { ++firstReports; });
+    auto hidden = LoadingScreenExtensions::WaitForHidden(*screen);
+    Run(screen->HideExistingAsync(first));
+    EXPECT_TRUE(hidden.IsCompleted()) << "waiters finish although the hide failed";
+    EXPECT_TRUE(Loaded()) << "the screen stays up";
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error,
+                                       "Failed to unload Scene: LoadingScreen Default. Message: view broke"));
+
+    view->Hiding().Remove(broken);
+    const int reportsOfTheFailedHide = firstReports;
+    std::vector<float> second;
+    Run(screen->HideExistingAsync(
+        std::make_shared<std::function<void(float)>>([&second](float progress) { second.push_back(progress); })));
+    EXPECT_FALSE(Loaded());
+    EXPECT_EQ(firstReports, reportsOfTheFailedHide) << "the failed hide's listener was let go";
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.back(), 1.0f);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Hollin/Utils/Grid/2D/Grid2DPlacement.h"
@@ -29,5 +30,17 @@ public:
                                                                          Engine::Vector2Int gridSize,
                                                                          Engine::Vector2 cellSize,
                                                                          Engine::Vector2 centerPivot);
+
+    // The cell borders: gridSize.x + 1 lines along the grid's forward (local z), then gridSize.y + 1 along its
+    // right (local x), from the corner the pivot gives.
+    [[nodiscard]] static std::vector<std::pair<Engine::Vector3, Engine::Vector3>>
+    CalculateBorders(const Engine::Vector3& position, const Engine::Quaternion& rotation, Engine::Vector2Int gridSize,
+                     Engine::Vector2 cellSize, Engine::Vector2 centerPivot);
+    // Draws the borders as developer lines over the frame (dev builds with debug drawing on); changes nothing.
+    static void Draw(const Engine::Transform& source, Engine::Vector2Int gridSize, Engine::Vector2 cellSize,
+                     Engine::Vector2 centerPivot);
+    // The same with rotation in place of the object's own.
+    static void Draw(const Engine::Transform& source, const Engine::Quaternion& rotation, Engine::Vector2Int gridSize,
+                     Engine::Vector2 cellSize, Engine::Vector2 centerPivot);
 };
 } // namespace Hollin::Utils

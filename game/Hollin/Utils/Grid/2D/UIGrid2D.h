@@ -30,5 +30,9 @@ public:
                                                                          Engine::Vector2Int gridSize,
                                                                          Engine::Vector2 cellSize,
                                                                          Engine::Vector2 centerPivot);
+    // The cell borders on the element's plane as developer lines in screen pixels, through the camera of the
+    // element's canvas (none for an overlay canvas); changes nothing.
+    static void Draw(const Engine::Transform& source, Engine::Vector2Int gridSize, Engine::Vector2 cellSize,
+                     Engine::Vector2 centerPivot);
 };
 } // namespace Hollin::Utils

@@ -6,7 +6,10 @@
 #include "Hollin/Utils/Math/BoundsExtensions.h"
 #include "Hollin/Utils/Math/MathHelper.h"
 #include "Hollin/Utils/Math/VectorExtensions.h"
+#include "Support/DebugDrawFixture.h"
+#include "Support/RuntimeFixture.h"
 #include "engine/Random/Random.h"
+#include "engine/Rendering/DebugDraw.h"
 
 using namespace Hollin::Utils;
 using Engine::Vector2;
@@ -70,3 +73,37 @@ TEST(BoundsExtensionsTests, RandomPointStaysInside)
         EXPECT_TRUE(p.x >= 0 && p.x <= 2 && p.y >= 0 && p.y <= 4 && p.z == 3);
     }
 }
+
+namespace
+{
+class BoundsGizmoTests : public Testing::DebugDrawFixture
+{
+};
+
+TEST_F(BoundsGizmoTests, TheTwelveEdgesInTheirColoursStayForTheDelay)
+{
+    BoundsExtensions::DrawGizmos(Engine::Bounds(Vector3(0, 1, 0), Vector3(2, 2, 4)), 0.5f);
+    const auto lines = Engine::DebugDraw::Lines();
+    ASSERT_EQ(lines.size(), 12u);
+    const Engine::Color magenta(1, 0, 1, 1);
+    const Engine::Color cyan(0, 1, 1, 1);
+    const std::vector<Engine::Color> expected{
+        Engine::Color::Blue(),  Engine::Color::Red(),  Engine::Color::Yellow(), magenta,
+        Engine::Color::Blue(),  Engine::Color::Red(),  Engine::Color::Yellow(), magenta,
+        Engine::Color::White(), Engine::Color::Gray(), Engine::Color::Green(),  cyan};
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        EXPECT_EQ(lines[i].LineColor, expected[i]) << i;
+    }
+    EXPECT_EQ(lines[0].From, Vector3(-1, 0, -2)) << "the bottom face starts at min x, min z";
+    EXPECT_EQ(lines[0].To, Vector3(1, 0, -2));
+    EXPECT_EQ(lines[4].From, Vector3(-1, 2, -2)) << "then the top face";
+    EXPECT_EQ(lines[10].From, Vector3(1, 0, 2));
+    EXPECT_EQ(lines[10].To, Vector3(1, 2, 2));
+
+    StepFrames(1, 0.25f);
+    EXPECT_EQ(Engine::DebugDraw::Lines().size(), 12u) << "still inside the delay";
+    StepFrames(1, 0.25f);
+    EXPECT_TRUE(Engine::DebugDraw::Lines().empty());
+}
+} // namespace

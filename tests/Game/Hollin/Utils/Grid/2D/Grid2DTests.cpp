@@ -5,8 +5,10 @@
 #include "Hollin/Utils/Grid/2D/Grid2D.h"
 #include "Hollin/Utils/Grid/2D/Grid2DPositionExtensions.h"
 #include "Hollin/Utils/Grid/2D/UIGrid2D.h"
+#include "Support/DebugDrawFixture.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Rendering/DebugDraw.h"
 
 using namespace Hollin::Utils;
 using Engine::Quaternion;
@@ -88,3 +90,53 @@ TEST_F(Grid2DSourceTests, SourceFormsUseTheObjectsWorldPose)
     auto ui = UIGrid2D::CalculatePlacement(board.GetTransform(), {1, 2}, {1, 1}, {0, 0});
     EXPECT_EQ(ui[1].Position(), UIGrid2D::CalculatePlacement(Vector3(1, 2, 3), {1, 2}, {1, 1}, {0, 0})[1].Position());
 }
+
+namespace
+{
+// The grid's border lines while debug drawing is on.
+class Grid2DDrawTests : public Testing::DebugDrawFixture
+{
+};
+
+TEST_F(Grid2DDrawTests, BordersRunFromThePivotCornerWithoutTheHalfCellShift)
+{
+    auto& board = Engine::GameObject::Create("Board");
+    board.SetLayer(3);
+    board.GetTransform().SetPosition({10, 0, 0});
+    Grid2D::Draw(board.GetTransform(), {2, 1}, {1, 2}, {-0.5f, 0});
+    const auto lines = Engine::DebugDraw::Lines();
+    ASSERT_EQ(lines.size(), 5u) << "three along forward, two along right";
+    EXPECT_EQ(lines[0].From, Vector3(9, 0, 0));
+    EXPECT_EQ(lines[0].To, Vector3(9, 0, 2));
+    EXPECT_EQ(lines[2].From, Vector3(11, 0, 0));
+    EXPECT_EQ(lines[3].From, Vector3(9, 0, 0));
+    EXPECT_EQ(lines[3].To, Vector3(11, 0, 0));
+    EXPECT_EQ(lines[4].From, Vector3(9, 0, 2));
+    EXPECT_EQ(lines[0].Layer, 3) << "seen by the cameras that see the board";
+    EXPECT_FALSE(lines[0].Screen);
+
+    Engine::DebugDraw::Clear();
+    Engine::DebugDraw::SetEnabled(false);
+    Grid2D::Draw(board.GetTransform(), {2, 1}, {1, 2}, {-0.5f, 0});
+    EXPECT_TRUE(Engine::DebugDraw::Lines().empty()) << "nothing while switched off";
+}
+
+TEST_F(Grid2DDrawTests, AUserInterfaceGridDrawsOnTheScreenPlane)
+{
+    auto& element = Engine::GameObject::Create("Panel");
+    element.GetTransform().SetPosition({100, 200, 0});
+    UIGrid2D::Draw(element.GetTransform(), {1, 2}, {50, 50}, {0, 0});
+    const auto lines = Engine::DebugDraw::Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines)
+    {
+        EXPECT_TRUE(line.Screen);
+    }
+    // Rows go up the screen: the first line runs from the corner up by two cells.
+    EXPECT_NEAR(lines[0].From.x, 100.0f, 1e-3f);
+    EXPECT_NEAR(lines[0].From.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(lines[0].To.y, 300.0f, 1e-3f);
+    EXPECT_NEAR(lines[2].From.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(lines[2].To.x, 150.0f, 1e-3f);
+}
+} // namespace
