@@ -1,16 +1,24 @@
 #include "scenes/InLevelScreens.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/PopupEffects.h"
+#include "scenes/UiSettingsTemplates.h"
 
 #include <string>
 
 #include "Core/GameLoop/GameplayStage.h"
 #include "Core/RestartLevelButton.h"
 #include "Core/SimpleStageView.h"
+#include "Hollin/Analytics/EventSenders/UI/AnalyticsLocation.h"
+#include "Hollin/Analytics/EventSenders/UI/ExitToMenuClickEvent.h"
+#include "Hollin/Analytics/EventSenders/UI/ExitToMenuEventSender.h"
+#include "Hollin/Analytics/EventSenders/UI/InGameButtonClickEvent.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Hollin/Utils/UI/SimpleRaycastBlock.h"
 #include "Hollin/Utils/UI/StateButton.h"
+#include "Tutorials/Service/ITutorialsService.h"
+#include "Tutorials/Widgets/TutorialDependentSettingsButton.h"
 #include "Ui/ConfirmPopup/AbandonGameButton.h"
 #include "Ui/ConfirmPopup/ButtonWithLabel.h"
 #include "Ui/ConfirmPopup/ConfirmPopup.h"
@@ -108,6 +116,7 @@ void BuildConfirmPopup(Engine::GameObject& root)
     auto& accept = MakeLabelledButton("AcceptButton", panel, {-140.0f, -160.0f});
     auto& reject = MakeLabelledButton("RejectButton", panel, {140.0f, -160.0f});
     root.AddComponent<Ui::ConfirmPopup::ConfirmPopup>().Setup(&title, &description, &accept, &reject);
+    AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
 }
 
@@ -123,6 +132,7 @@ void BuildNoCoinsPopup(Engine::GameObject& root)
                                                               "+{0}<sprite name=soft>");
     auto& close = MakeButton("CloseButton", panel, {260.0f, 170.0f}, {64.0f, 64.0f});
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
 }
 
@@ -144,6 +154,26 @@ void AddAbandonButton(Engine::Transform& canvas)
     auto& object = MakeButton("AbandonGameButton", canvas, {-280.0f, 580.0f}, {96.0f, 96.0f}, &caption);
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
+    object.AddComponent<Hollin::Analytics::ExitToMenuEventSender>();
+}
+
+// Outside tutorials and the first level it opens the plain settings popup; the tutorial one is the plain one too
+// until the tutorials bring their own.
+void AddSettingsButton(Engine::Transform& canvas)
+{
+    Engine::Text* caption = nullptr;
+    auto& object = MakeButton("SettingsButton", canvas, {280.0f, 470.0f}, {96.0f, 96.0f}, &caption);
+    caption->SetText("=");
+    auto& button = object.AddComponent<Tutorials::Widgets::TutorialDependentSettingsButton>();
+    button.SetPopup(SettingsPopupTemplate());
+    button.SetTutorialPopup(SettingsPopupTemplate());
+    object.AddComponent<Hollin::Analytics::InGameButtonClickEvent>().Setup(
+        "settings", Hollin::Analytics::AnalyticsLocation::InGame);
+}
+
+void ReportClicks(Engine::GameObject& button, const std::string& uiName, const char* location)
+{
+    button.AddComponent<Hollin::Analytics::InGameButtonClickEvent>().Setup(uiName, location);
 }
 // One row of reward items, side by side.
 std::shared_ptr<const Engine::ObjectTemplate> RewardsRowTemplate()
@@ -183,6 +213,8 @@ Ui::InGame::WinScreen& AddWinScreen(Engine::Transform& canvas)
     caption->SetText("Collect");
     auto& x2 = MakeButton("CollectX2Button", screen.GetTransform(), {150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
     caption->SetText("Collect x2");
+    ReportClicks(collect, "collect", Hollin::Analytics::AnalyticsLocation::InGame);
+    ReportClicks(x2, "collect_x2", Hollin::Analytics::AnalyticsLocation::InGame);
     auto& rvIcon = MakeRect("RvIcon", x2.GetTransform(), {-100.0f, 0.0f}, {48.0f, 48.0f})
                        .GetGameObject()
                        .AddComponent<Engine::Image>();
@@ -202,9 +234,11 @@ Ui::InGame::LoseScreen& AddLoseScreen(Engine::Transform& canvas)
     auto& again = MakeButton("PlayAgainButton", againRoot, {}, {260.0f, 100.0f}, &caption);
     caption->SetText("Play again");
     again.AddComponent<Core::RestartLevelButton>();
+    ReportClicks(again, "play_again", Hollin::Analytics::AnalyticsLocation::GameOverLose);
     auto& exit = MakeButton("ExitButton", screen.GetTransform(), {-150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
     caption->SetText("Leave");
     exit.AddComponent<Ui::ConfirmPopup::ExitToMenuButton>();
+    exit.AddComponent<Hollin::Analytics::ExitToMenuClickEvent>().Setup("exit_to_menu", "");
     auto& lose = screen.AddComponent<Ui::InGame::LoseScreen>();
     lose.SetRewardsRoot(&rewards);
     lose.Setup(exit.GetComponent<Engine::Button>(), &againRoot);
@@ -320,6 +354,8 @@ void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, 
     context.AddInstaller(popups);
     AddRaycastBlock(scene);
     AddAbandonButton(canvas);
+    AddSettingsButton(canvas);
+    AddPopupListeners(Engine::GameObject::Create("PopupListeners", scene));
     AddAllyShop(canvas);
     AddGameOverScreens(canvas);
 }

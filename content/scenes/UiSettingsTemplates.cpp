@@ -1,11 +1,13 @@
 #include "scenes/UiSettingsTemplates.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/PopupEffects.h"
 
 #include <string>
 
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Ui/SettingsPopup/MusicButton.h"
+#include "Ui/SettingsPopup/OnOffSettingsSwitchSprite.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
 #include "Ui/SettingsPopup/SettingsButton.h"
@@ -67,6 +69,33 @@ template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::s
     row.GetGameObject().AddComponent<TBinding>().SetTumbler(&toggle);
 }
 
+// A labelled on/off switch that shows one of two plates ("ON" or "OFF") instead of a sliding handle.
+template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const std::string& name, float y)
+{
+    auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
+    MakeRect("Label", row, {-120.0f, 0.0f}, {220.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>().SetText(name);
+    auto& switchObject = MakeRect("Switch", row, {140.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+    switchObject.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& button = switchObject.AddComponent<Engine::Button>();
+    auto plate = [&](const char* plateName, const char* caption, Engine::Color color)
+    {
+        auto& object = MakeRect(plateName, switchObject.GetTransform(), {0.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+        object.AddComponent<Engine::Image>().SetColor(color);
+        auto& label = MakeRect("Caption", object.GetTransform(), {0.0f, 0.0f}, {120.0f, 60.0f})
+                          .GetGameObject()
+                          .AddComponent<Engine::Text>();
+        label.SetText(caption);
+        label.SetRaycastTarget(false);
+        return &object;
+    };
+    auto* on = plate("On", "ON", Engine::Color(0.3f, 0.8f, 0.4f, 1.0f));
+    auto* off = plate("Off", "OFF", Engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto& widget = switchObject.AddComponent<Ui::SettingsPopup::OnOffSettingsSwitchSprite>();
+    widget.SetButton(&button);
+    widget.SetViews(on, off);
+    row.GetGameObject().AddComponent<TBinding>().SetTumbler(&widget);
+}
+
 void BuildSettingsPopup(Engine::GameObject& root)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
@@ -78,7 +107,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
         .SetText("Settings");
     AddSwitch<Ui::SettingsPopup::MusicButton>(rect, "Music", 140.0f);
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
-    AddSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
+    AddSpriteSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
     auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
     privacy.AddComponent<Engine::Image>();
@@ -97,6 +126,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
     close.AddComponent<Engine::Image>();
     close.AddComponent<Engine::Button>();
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    AddPopupOpening(root, root);
     SceneSounds::Dress(root);
 }
 } // namespace
