@@ -50,7 +50,8 @@ struct UnitLook
     bool IgnoreHitsWhileAttacking = false;
 };
 
-Engine::SpritePtr MakeSprite(const std::string& name, Engine::Color color, Engine::Vector2 size, const char* painter)
+Engine::SpritePtr MakeSprite(const std::string& name, Engine::Color color, Engine::Vector2 size,
+                             const std::string& painter)
 {
     FightPainters::Register();
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -256,45 +257,45 @@ std::shared_ptr<Core::Configs::CharacterSkinsConfig> FightContent::MakeCharacter
     return std::make_shared<Core::Configs::CharacterSkinsConfig>(std::move(enemies), std::move(players));
 }
 
-std::shared_ptr<Core::ActionStage::TowerSkinConfig> FightContent::MakeTowerSkinConfig()
+std::shared_ptr<Core::ActionStage::TowerSkinConfig> FightContent::MakeTowerSkinConfig(bool enemy)
 {
     std::vector<Engine::SpritePtr> sprites;
-    const float shades[] = {1.0f, 0.8f, 0.6f, 0.35f};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < FightPainters::kTowerStages; ++i)
     {
-        const float s = shades[i];
-        sprites.push_back(MakeSprite(fmt::format("Tower Stage {}", i), Engine::Color(s, s, s, 1.0f), {160.0f, 240.0f},
-                                     FightPainters::kTower));
+        sprites.push_back(MakeSprite(fmt::format("{} Tower Stage {}", enemy ? "Enemy" : "Player", i),
+                                     Engine::Color::White(), {160.0f, 240.0f}, FightPainters::TowerPainter(enemy, i)));
     }
     return std::make_shared<Core::ActionStage::TowerSkinConfig>(std::move(sprites));
 }
 
 std::vector<Core::ArenaSkin::ArenaSkinData> FightContent::MakeArenaSkins()
 {
-    struct Arena
-    {
-        std::string_view Id;
-        Engine::Color Ground;
-    };
-    const Arena arenas[] = {{Meta::ArenaSkinId::Grass, Engine::Color(0.35f, 0.7f, 0.3f, 1.0f)},
-                            {Meta::ArenaSkinId::Desert, Engine::Color(0.9f, 0.8f, 0.5f, 1.0f)},
-                            {Meta::ArenaSkinId::Winter, Engine::Color(0.9f, 0.95f, 1.0f, 1.0f)},
-                            {Meta::ArenaSkinId::Town, Engine::Color(0.6f, 0.55f, 0.5f, 1.0f)},
-                            {Meta::ArenaSkinId::WheatField, Engine::Color(0.85f, 0.75f, 0.3f, 1.0f)}};
     std::vector<Core::ArenaSkin::ArenaSkinData> skins;
-    for (const Arena& arena : arenas)
+    for (const std::string_view arenaId :
+         {Meta::ArenaSkinId::Grass, Meta::ArenaSkinId::Desert, Meta::ArenaSkinId::Winter, Meta::ArenaSkinId::Town,
+          Meta::ArenaSkinId::WheatField})
     {
-        const std::string id(arena.Id);
-        const Engine::Color ground = arena.Ground;
+        const std::string id(arenaId);
         auto decoration = std::make_shared<Engine::ObjectTemplate>(
             "Arena " + id,
-            [id, ground](Engine::GameObject& root)
+            [id](Engine::GameObject& root)
             {
                 root.AddComponentWith<Engine::SpriteRenderer>(
                     [&](Engine::SpriteRenderer& r)
                     {
-                        r.SetSprite(MakeSprite("Ground " + id, ground, {1080.0f, 240.0f}, "Rect"));
+                        r.SetSprite(MakeSprite("Ground " + id, Engine::Color::White(), {1080.0f, 240.0f},
+                                               FightPainters::ArenaGroundPainter(id)));
                         r.SetSortingOrder(-100);
+                    });
+                // The backdrop stands on the ground's top edge, behind the towers and the units.
+                auto& backdrop = Engine::GameObject::Create("Backdrop", root.GetTransform());
+                backdrop.GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+                backdrop.AddComponentWith<Engine::SpriteRenderer>(
+                    [&](Engine::SpriteRenderer& r)
+                    {
+                        r.SetSprite(MakeSprite("Backdrop " + id, Engine::Color::White(), {1080.0f, 360.0f},
+                                               FightPainters::ArenaBackdropPainter(id)));
+                        r.SetSortingOrder(-110);
                     });
             });
         skins.push_back({id, std::move(decoration)});

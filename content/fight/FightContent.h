@@ -23,12 +23,13 @@ public:
     [[nodiscard]] static Engine::SkeletonDataPtr MakeSkeleton(const std::string& name, const std::string& attackName);
     // Skins of the 5 player units and the 13 enemy units, loaded as "Character Skin Config".
     [[nodiscard]] static std::shared_ptr<Core::Configs::CharacterSkinsConfig> MakeCharacterSkinsConfig();
-    // Intact, two damage stages, destroyed.
-    [[nodiscard]] static std::shared_ptr<Core::ActionStage::TowerSkinConfig> MakeTowerSkinConfig();
+    // The player's tower or the enemy's: intact, two damage stages, destroyed.
+    [[nodiscard]] static std::shared_ptr<Core::ActionStage::TowerSkinConfig> MakeTowerSkinConfig(bool enemy);
     // A short burst of particles in one colour that removes itself when done (hits, heals, tower stages).
     [[nodiscard]] static std::shared_ptr<const Engine::ObjectTemplate> MakeBurst(const std::string& name,
                                                                                  Engine::Color color);
-    // One decoration per arena skin id: the ground strip under the fight, 10.8 x 2.4 world units.
+    // One decoration per arena skin id: the ground strip under the fight (10.8 x 2.4 world units) and above it a
+    // backdrop of sky, far scenery and props (10.8 x 3.6) that fades into the camera's sky at its top.
     [[nodiscard]] static std::vector<Core::ArenaSkin::ArenaSkinData> MakeArenaSkins();
 };
 } // namespace Content

@@ -121,9 +121,11 @@ void MakeBars(Tower& tower, Engine::Camera& camera, Engine::Color fill)
 }
 
 Tower& MakeTower(Engine::Scene& scene, const std::string& name, float x, float spawnX, Engine::Camera& camera,
-                 Engine::Color barColor, bool withHealEffect)
+                 Engine::Color barColor, bool enemySide)
 {
-    static const auto skin = Content::FightContent::MakeTowerSkinConfig();
+    static const auto allySkin = Content::FightContent::MakeTowerSkinConfig(false);
+    static const auto enemySkin = Content::FightContent::MakeTowerSkinConfig(true);
+    const auto& skin = enemySide ? enemySkin : allySkin;
     static const auto stageBurst = FightContent::MakeBurst("Tower Stage", Engine::Color(0.6f, 0.55f, 0.5f, 1.0f));
 
     auto& object = Engine::GameObject::Create(name, scene);
@@ -150,7 +152,8 @@ Tower& MakeTower(Engine::Scene& scene, const std::string& name, float x, float s
     tower.SetCharacterSpawnArea(&box);
     tower.SetSounds({SoundClips::Get(SoundNames::TowerHit)}, {SoundClips::Get(SoundNames::TowerHeal)},
                     {SoundClips::Get(SoundNames::TowerArmor)});
-    if (withHealEffect)
+    // Only the player's tower is healed (by the board's gear rewards).
+    if (!enemySide)
     {
         auto& heal = Engine::GameObject::Create("Heal Effect", object.GetTransform());
         auto& sparkle = heal.AddComponent<Engine::ParticleBurst>();
@@ -210,8 +213,9 @@ void BuildFight(Engine::Scene& scene, Engine::DI::SceneContext& context,
     skinChanger.SetRoot(&arena.GetTransform());
     skinChanger.SetSkinDatas(skins);
 
-    auto& enemy = MakeTower(scene, "Enemy Tower", FightLayout::kTowerX, FightLayout::kSpawnX, camera, kEnemyBar, false);
-    auto& ally = MakeTower(scene, "Player Tower", -FightLayout::kTowerX, -FightLayout::kSpawnX, camera, kAllyBar, true);
+    auto& enemy = MakeTower(scene, "Enemy Tower", FightLayout::kTowerX, FightLayout::kSpawnX, camera, kEnemyBar, true);
+    auto& ally =
+        MakeTower(scene, "Player Tower", -FightLayout::kTowerX, -FightLayout::kSpawnX, camera, kAllyBar, false);
 
     auto& fight = Engine::GameObject::Create("FightView", scene).AddComponent<Core::ActionStage::FightView>();
     fight.SetTowers(&enemy, &ally);

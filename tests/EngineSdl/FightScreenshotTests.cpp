@@ -88,8 +88,10 @@ TEST_F(FightScreenshotTests, TowersAndUnitsAreDrawnWhereTheyStandDuringAction)
         Engine::Vector3 World;
         Rgb Expected;
     } cases[] = {
-        {"the player's tower, intact", fight->AllyTower()->GetTransform().Position(), {255, 255, 255}},
-        {"the enemy's tower, intact", enemyTower->GetTransform().Position(), {255, 255, 255}},
+        {"the player's tower, intact, with its blue banner",
+         fight->AllyTower()->GetTransform().Position(),
+         {64, 115, 242}},
+        {"the enemy's tower, intact, with its red banner", enemyTower->GetTransform().Position(), {217, 46, 38}},
         {"an enemy swordsman in red", body(*enemy), {255, 89, 77}},
         {"an allied swordsman in blue", body(*ally), {77, 128, 255}},
         {"the grass under the fight", {0.0f, 1.2f, 0.0f}, {89, 179, 77}},
