@@ -263,11 +263,17 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
 
 void BuildBoardUi(Engine::Transform& canvas)
 {
-    auto& prepareViews = MakeRect("PrepareStageViews", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto& root = MakeRect("Root", prepareViews, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    auto& prepareViews = MakeRect("PrepareStageViews", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    prepareViews.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& root = MakeRect("Root", prepareViews, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     prepareViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Prepare,
                                                                              &root.GetGameObject());
-    auto& button = MakeRect("PlayButton", root, {0.0f, -880.0f}, {320.0f, 110.0f}).GetGameObject();
+    // In the strip under the board's viewport, whatever the screen's shape.
+    auto& buttonRect = MakeRect("PlayButton", root, {0.0f, 0.0f}, {320.0f, 110.0f});
+    const Engine::Vector2 stripCentre{0.5f, BoardLayout::kViewportBottom / 2.0f};
+    buttonRect.SetAnchors(stripCentre, stripCentre);
+    auto& button = buttonRect.GetGameObject();
     button.AddComponent<Engine::Image>().SetColor(Engine::Color(0.3f, 0.75f, 0.35f, 1.0f));
     button.AddComponent<Engine::Button>();
     button.AddComponent<PlayButton>();

@@ -5,6 +5,7 @@
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Meta/MetaDataAssets.h"
 #include "art/CursorSprites.h"
+#include "art/UiSprites.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
 #include "fight/FightViewConfigs.h"
+#include "scenes/AdPlayingCardTemplate.h"
 #include "scenes/AnalyticsServiceTemplate.h"
 #include "scenes/AudioServiceTemplate.h"
 #include "scenes/BoardScene.h"
@@ -50,6 +52,9 @@ void RegisterBootContent()
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     RegisterCursorSprites();
+    RegisterUiPainters();
+    RegisterCurrencyTextSprites();
+    RegisterAdPlayingCardTemplate();
     RegisterAnalyticsServiceTemplate(Engine::AssetCatalog::Global());
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }

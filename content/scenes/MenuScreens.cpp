@@ -10,6 +10,7 @@
 #include "Hollin/Utils/TypeExtensions.h"
 #include "Hollin/Utils/UI/StateButton.h"
 #include "Meta/TalentId.h"
+#include "Ui/Menu/ScrollRect/ScrollRectNested.h"
 #include "Ui/Menu/TalentsScreen/MenuTalentCell.h"
 #include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
 #include "Ui/Menu/TalentsScreen/TalentRarityViewConfigs.h"
@@ -32,10 +33,12 @@
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/GridLayoutGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/UiMaterial.h"
 
 namespace Content
 {
@@ -78,6 +81,14 @@ Ui::Menu::UnitSkinView& SkinView(Engine::Transform& parent, Vector2 position, Ve
     auto& skin = figure.GetGameObject().AddComponent<Ui::Menu::UnitSkinView>();
     skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
     return skin;
+}
+
+// A purchase button's inactive look: the face greys out while the price cannot be paid.
+void GreyWhenUnaffordable(Hollin::Utils::StateButton& button)
+{
+    auto grey = Engine::UiMaterial::Create("Grayscale");
+    grey->SetGrayscale(true);
+    button.SetGrayscaleMat(grey);
 }
 
 // The popup bounces once when a level is bought.
@@ -134,6 +145,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             button.SetTargetGraphic(&buttonImage);
             auto& stateButton = buttonRect.GetGameObject().AddComponent<Hollin::Utils::StateButton>();
             stateButton.SetButton(&button);
+            GreyWhenUnaffordable(stateButton);
             Label("Caption", buttonRect, {0.0f, 30.0f}, {440.0f, 60.0f}, 44.0f, "UPGRADE");
             parts.LabelPrice = &Label("Price", buttonRect, {0.0f, -35.0f}, {440.0f, 50.0f}, 36.0f);
             parts.ButtonUpgrade = &stateButton;
@@ -308,20 +320,37 @@ Ui::Menu::UnitsScreen& BuildUnitsScreen(Engine::RectTransform& panel)
 Ui::Menu::TalentsScreen& BuildTalentsScreen(Engine::RectTransform& panel)
 {
     auto rarities = MakeRarityViews();
-    auto& grid = Rect("Cards", panel, {0.0f, 40.0f}, {1000.0f, 1200.0f});
+    // The cards scroll up and down in the space between the title and the upgrade button, clipped to it.
+    constexpr float kViewTop = 780.0f;
+    constexpr float kViewBottom = -540.0f;
+    auto& view = Rect("CardsView", panel, {0.0f, (kViewTop + kViewBottom) / 2.0f}, {1000.0f, kViewTop - kViewBottom});
+    view.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& grid = Rect("Cards", view, {0.0f, 0.0f}, {1000.0f, 0.0f});
+    grid.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    grid.SetPivot({0.5f, 1.0f});
+    grid.SetAnchoredPosition({0.0f, 0.0f});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
     layout.SetCellSize({300.0f, 360.0f});
     layout.SetSpacing({20.0f, 20.0f});
     layout.SetConstraint(Engine::GridConstraint::FixedColumnCount);
     layout.SetConstraintCount(3);
+    layout.SetChildAlignment(Engine::TextAlignment::Top);
+    layout.SetPadding({0.0f, 0.0f, 10.0f, 10.0f});
+    grid.GetGameObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
+    auto& scroll = view.GetGameObject().AddComponent<Ui::Menu::ScrollRectNested>();
+    scroll.SetContent(&grid);
+    scroll.SetViewport(&view);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
 
-    auto& buttonRect = Rect("UpgradeButton", panel, {0.0f, -660.0f}, {480.0f, 160.0f});
+    auto& buttonRect = Rect("UpgradeButton", panel, {0.0f, -650.0f}, {480.0f, 160.0f});
     auto& image = buttonRect.GetGameObject().AddComponent<Engine::Image>();
     image.SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
     auto& button = buttonRect.GetGameObject().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     auto& stateButton = buttonRect.GetGameObject().AddComponent<Hollin::Utils::StateButton>();
     stateButton.SetButton(&button);
+    GreyWhenUnaffordable(stateButton);
     Label("Caption", buttonRect, {0.0f, 30.0f}, {480.0f, 60.0f}, 44.0f, "UPGRADE");
     Ui::Menu::TalentUpgradeButton::Parts parts;
     parts.Button = &stateButton;

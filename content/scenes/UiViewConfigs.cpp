@@ -15,6 +15,7 @@
 #include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "Ui/RewardsView/CurrencyRewardView.h"
 #include "Ui/RewardsView/UnitCardsRewardView.h"
+#include "art/UiSprites.h"
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/TextSpriteAsset.h"
 
 namespace Content
 {
@@ -98,7 +100,10 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitCardsRewardTemplate(const std:
         [scale](Engine::GameObject& root)
         {
             dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({140.0f * scale, 180.0f * scale});
-            auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {120.0f * scale, 120.0f * scale});
+            auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {90.0f * scale, 120.0f * scale});
+            auto& silhouette = figure.GetGameObject().AddComponent<Engine::Image>();
+            silhouette.SetSprite(UnitFigurePlaceholderSprite());
+            silhouette.SetRaycastTarget(false);
             auto& skin = root.AddComponent<Ui::Menu::UnitSkinView>();
             skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
             auto& unitName =
@@ -136,6 +141,17 @@ Engine::SpritePtr CurrencyIcon(std::string_view currencyId)
     sprite->Painter = "Circle";
     sprite->BaseColor = ColorOf(currencyId);
     return sprite;
+}
+
+void RegisterCurrencyTextSprites()
+{
+    using Hollin::Economy::CurrencyId;
+    auto sprites = std::make_shared<Engine::TextSpriteAsset>("Currencies");
+    for (auto id : {CurrencyId::Soft, CurrencyId::Hard, CurrencyId::Money, CurrencyId::Wood, CurrencyId::Metal})
+    {
+        sprites->Add(std::string(id), CurrencyIcon(id));
+    }
+    Engine::TextSpriteAsset::SetDefault(sprites);
 }
 
 void RegisterUiViewConfigs(Engine::AssetCatalog& catalog)
