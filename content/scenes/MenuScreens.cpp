@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Boot/ConfigsInstallState.h"
+#include "art/UiSprites.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
 #include "Hollin/Utils/TypeExtensions.h"
@@ -78,6 +79,10 @@ Engine::Text& Label(const std::string& name, Engine::Transform& parent, Vector2 
 Ui::Menu::UnitSkinView& SkinView(Engine::Transform& parent, Vector2 position, Vector2 size)
 {
     auto& figure = Rect("Figure", parent, position, size);
+    auto& silhouette = figure.GetGameObject().AddComponent<Engine::Image>();
+    silhouette.SetSprite(UnitFigurePlaceholderSprite());
+    silhouette.SetRaycastTarget(false);
+    silhouette.GetRectTransform()->SetSizeDelta({size.y * 0.75f, size.y});
     auto& skin = figure.GetGameObject().AddComponent<Ui::Menu::UnitSkinView>();
     skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
     return skin;

@@ -16,6 +16,7 @@
 #include "Hollin/Ui/PopupManager/PopUpManager.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
 #include "Meta/UnitsMeta.h"
+#include "Progress/ILocalWallet.h"
 #include "Progress/IUnitsProgress.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/UiDriver.h"
@@ -287,6 +288,19 @@ TEST_F(ScreensScreenshotTests, LevelInPrepareAndInActionWithTheLeaveDialog)
     StepFrames(30);
     ExpectReadable(Capture("level-action"), {"Exit", "Retry", "1 LVL", "LOCKED"});
     ExpectLevelLayoutApart();
+
+    // A tap anywhere on a shop cell buys, even over the unit's figure.
+    auto wallet = SceneContainer("Gameplay")->Resolve<Progress::ILocalWallet>();
+    const int money = wallet->GetCurrency("money")->Amount();
+    auto* figure = Named("CharacterBuyCell0");
+    ASSERT_NE(figure, nullptr);
+    const auto* face = figure->GetTransform().Find("BuyButton");
+    ASSERT_NE(face, nullptr);
+    const auto* opened = face->Find("Opened");
+    ASSERT_NE(opened, nullptr);
+    ui.ClickAt(Testing::UiDriver::ScreenCenter(dynamic_cast<const Engine::RectTransform&>(*opened->Find("Figure"))));
+    StepFrames(2);
+    EXPECT_LT(wallet->GetCurrency("money")->Amount(), money) << "the tap on the figure bought nothing";
 
     ASSERT_TRUE(ui.Click("AbandonGameButton"));
     StepFrames(40);
