@@ -96,6 +96,14 @@ void GreyWhenUnaffordable(Hollin::Utils::StateButton& button)
     button.SetGrayscaleMat(grey);
 }
 
+// A popup's framed panel on its root.
+void FramedPanel(Engine::GameObject& root)
+{
+    auto& image = root.AddComponent<Engine::Image>();
+    image.SetSprite(PanelSprite(UiLook::kPanel));
+    image.SetType(Engine::ImageType::Sliced);
+}
+
 // The popup bounces once when a level is bought.
 Engine::AnimationClipPtr UpgradeClip()
 {
@@ -123,7 +131,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
         {
             auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
             rect.SetSizeDelta({860.0f, 1300.0f});
-            root.AddComponent<Engine::Image>().SetColor(Color(0.13f, 0.15f, 0.24f, 1.0f));
+            FramedPanel(root);
             Ui::Menu::UnitUpgradePopup::Parts parts;
             parts.LabelName = &Label("Name", rect, {0.0f, 570.0f}, {800.0f, 80.0f}, 60.0f);
             parts.LabelLevel = &Label("Level", rect, {0.0f, 490.0f}, {400.0f, 60.0f}, 44.0f);
@@ -292,7 +300,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
         {
             auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
             rect.SetSizeDelta({760.0f, 820.0f});
-            root.AddComponent<Engine::Image>().SetColor(Color(0.13f, 0.15f, 0.24f, 1.0f));
+            FramedPanel(root);
             Label("Title", rect, {0.0f, 330.0f}, {700.0f, 80.0f}, 56.0f, "TALENT UPGRADED");
             auto& cellRect = Rect("Cell", rect, {0.0f, -20.0f}, {300.0f, 360.0f});
             auto& cell = AddTalentCell(cellRect.GetGameObject(), rarities);
