@@ -24,6 +24,7 @@
 #include "Core/GameGrid/Placement/PointerDownHandlers/Click/GridItemClickHandler.h"
 #include "Core/GameGrid/Placement/PointerDownHandlers/Movement/GridItemPlacementHandler.h"
 #include "Core/GameGrid/View/BoardCamera.h"
+#include "Core/GameGrid/View/BoardFraming.h"
 #include "Core/GameGrid/View/GameGridView.h"
 #include "Core/GameGrid/View/GridCell.h"
 #include "Core/GameGrid/View/GridCellTypeView.h"
@@ -246,6 +247,8 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
 
     auto& row = Engine::GameObject::Create("OfferRow", scene);
     row.GetTransform().SetPosition({BoardLayout::kBoardX, 0.0f, BoardLayout::kOfferRowZ});
+    // Each level frames the view on its own board and puts the row just under it.
+    board.AddComponent<BoardFraming>().Setup(&camera, &board.GetTransform(), &row.GetTransform(), {});
     auto& sortingRoot =
         row.AddComponentWith<GearsSortingRoot>([&](GearsSortingRoot& r) { r.Setup(row.GetTransform(), 0.15f, 7.5f); });
     auto& gearSpawner =

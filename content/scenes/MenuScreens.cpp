@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Boot/ConfigsInstallState.h"
-#include "art/UiSprites.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
 #include "Hollin/Utils/TypeExtensions.h"
@@ -26,6 +25,7 @@
 #include "Ui/Menu/UnitsScreen/UnitStatView.h"
 #include "Ui/Menu/UnitsScreen/UnitUpgradePopup.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
+#include "art/UiSprites.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/SkeletonAnimator.h"
