@@ -1,6 +1,7 @@
 #include "scenes/AdPlayingCardTemplate.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/UiControls.h"
 
 #include <memory>
 
@@ -30,15 +31,9 @@ void BuildCard(Engine::GameObject& root)
     auto& icon = MakeRect("Icon", card, {0.0f, 120.0f}, {200.0f, 200.0f}).GetGameObject().AddComponent<Engine::Image>();
     icon.SetSprite(VideoIconSprite());
     icon.SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
-    auto& label =
-        MakeRect("Label", card, {0.0f, -60.0f}, {900.0f, 100.0f}).GetGameObject().AddComponent<Engine::Text>();
-    label.SetText("Ad playing...");
-    label.SetFontSize(64.0f);
-    label.SetColor(UiLook::kCaption);
-    auto& note = MakeRect("Note", card, {0.0f, -150.0f}, {900.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>();
-    note.SetText("A simulated ad: the game goes on when it ends");
-    note.SetFontSize(32.0f);
-    note.SetColor(Engine::Color(0.7f, 0.7f, 0.75f, 1.0f));
+    MakeCaption("Label", card, {0.0f, -60.0f}, {900.0f, 100.0f}, "Ad playing...", 64.0f);
+    MakeCaption("Note", card, {0.0f, -150.0f}, {900.0f, 60.0f}, "A simulated ad: the game goes on when it ends", 32.0f,
+                Engine::Color(0.7f, 0.7f, 0.75f, 1.0f));
     card.GetGameObject().SetActive(false);
     root.AddComponent<Hollin::Ads::AdPlayingCard>().Setup(&card.GetGameObject());
 }

@@ -1,6 +1,7 @@
 #include "scenes/GameplayScenes.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/UiControls.h"
 
 #include "art/UiSprites.h"
 
@@ -119,20 +120,10 @@ void BuildGameplayUi(Engine::Scene& scene)
     auto& actionRoot = MakeRect("Root", actionViews, {0.0f, 0.0f}, {720.0f, 1280.0f});
     actionViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Action,
                                                                             &actionRoot.GetGameObject());
-    auto& restartRect = MakeRect("RestartLevelButton", canvas, {-95.0f, -100.0f}, {150.0f, 90.0f});
-    restartRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    auto& restart = restartRect.GetGameObject();
-    auto& restartImage = restart.AddComponent<Engine::Image>();
-    restartImage.SetSprite(ButtonSprite(UiLook::kNeutral));
-    restartImage.SetType(Engine::ImageType::Sliced);
-    restart.AddComponent<Engine::Button>().SetTargetGraphic(&restartImage);
+    auto& restart =
+        MakeFramedButton("RestartLevelButton", canvas, {-95.0f, -100.0f}, {150.0f, 90.0f}, UiLook::kNeutral, "Retry");
+    dynamic_cast<Engine::RectTransform&>(restart.GetTransform()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     restart.AddComponent<Core::RestartLevelButton>();
-    auto& restartCaption =
-        MakeRect("Label", restartRect, {0.0f, 3.0f}, {150.0f, 90.0f}).GetGameObject().AddComponent<Engine::Text>();
-    restartCaption.SetText("Retry");
-    restartCaption.SetFontSize(36.0f);
-    restartCaption.SetColor(UiLook::kCaption);
-    restartCaption.SetRaycastTarget(false);
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
     BuildBoardUi(canvas);

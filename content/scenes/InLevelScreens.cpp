@@ -1,6 +1,7 @@
 #include "scenes/InLevelScreens.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/UiControls.h"
 
 #include "art/UiSprites.h"
 #include "scenes/BoardScene.h"
@@ -63,12 +64,7 @@ Engine::RectTransform& Stretch(Engine::RectTransform& rect)
 Engine::Text& MakeText(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
                        Engine::Vector2 size, const std::string& text = {}, float fontSize = 40.0f)
 {
-    auto& label = MakeRect(name, parent, position, size).GetGameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(UiLook::kCaption);
-    label.SetRaycastTarget(false);
-    return label;
+    return MakeCaption(name, parent, position, size, text, fontSize);
 }
 
 // A framed button face with a UI button and a white caption child.
@@ -76,17 +72,7 @@ Engine::GameObject& MakeButton(const std::string& name, Engine::Transform& paren
                                Engine::Vector2 size, Engine::Text** caption = nullptr,
                                Engine::Color face = UiLook::kNeutral)
 {
-    auto& object = MakeRect(name, parent, position, size).GetGameObject();
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(ButtonSprite(face));
-    image.SetType(Engine::ImageType::Sliced);
-    object.AddComponent<Engine::Button>().SetTargetGraphic(&image);
-    auto& label = MakeText("Label", object.GetTransform(), {0.0f, 3.0f}, size, {}, std::min(40.0f, size.y * 0.45f));
-    if (caption != nullptr)
-    {
-        *caption = &label;
-    }
-    return object;
+    return MakeFramedButton(name, parent, position, size, face, {}, caption);
 }
 
 // The popup's root fills the screen with a dim backdrop; its framed panel sits in the middle.

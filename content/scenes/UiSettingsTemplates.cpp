@@ -1,6 +1,7 @@
 #include "scenes/UiSettingsTemplates.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/UiControls.h"
 
 #include "art/UiSprites.h"
 
@@ -54,11 +55,7 @@ OnOffSettingsToggle::StateComponents Look(bool on)
 template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::string& name, float y)
 {
     auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
-    auto& label = MakeRect("Label", row, {-100.0f, 0.0f}, {260.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>();
-    label.SetText(name);
-    label.SetFontSize(40.0f);
-    label.SetColor(UiLook::kCaption);
-    label.SetRaycastTarget(false);
+    MakeCaption("Label", row, {-100.0f, 0.0f}, {260.0f, 60.0f}, name, 40.0f);
     auto& toggleObject = MakeRect("Toggle", row, {150.0f, 0.0f}, {120.0f, 64.0f}).GetGameObject();
     auto& background = toggleObject.AddComponent<Engine::Image>();
     background.SetType(Engine::ImageType::Sliced);
@@ -78,28 +75,14 @@ void BuildSettingsPopup(Engine::GameObject& root)
     auto& panel = root.AddComponent<Engine::Image>();
     panel.SetSprite(PanelSprite(UiLook::kPanel));
     panel.SetType(Engine::ImageType::Sliced);
-    auto& title = MakeRect("Title", rect, {0.0f, 270.0f}, {420.0f, 80.0f}).GetGameObject().AddComponent<Engine::Text>();
-    title.SetText("Settings");
-    title.SetFontSize(52.0f);
-    title.SetColor(UiLook::kGold);
-    title.SetRaycastTarget(false);
+    MakeCaption("Title", rect, {0.0f, 270.0f}, {420.0f, 80.0f}, "Settings", 52.0f, UiLook::kGold);
     AddSwitch<Ui::SettingsPopup::MusicButton>(rect, "Music", 140.0f);
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
     AddSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
-    auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}).GetGameObject();
-    auto& privacyImage = privacy.AddComponent<Engine::Image>();
-    privacyImage.SetSprite(ButtonSprite(UiLook::kNeutral));
-    privacyImage.SetType(Engine::ImageType::Sliced);
-    auto& privacyButton = privacy.AddComponent<Engine::Button>();
-    privacyButton.SetTargetGraphic(&privacyImage);
-    auto& privacyLabel = MakeRect("Label", privacy.GetTransform(), {0.0f, 3.0f}, {280.0f, 60.0f})
-                             .GetGameObject()
-                             .AddComponent<Engine::Text>();
-    privacyLabel.SetText("Privacy");
-    privacyLabel.SetFontSize(36.0f);
-    privacyLabel.SetColor(UiLook::kCaption);
-    privacyLabel.SetRaycastTarget(false);
+    auto& privacy =
+        MakeFramedButton("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}, UiLook::kNeutral, "Privacy");
+    auto& privacyButton = *privacy.GetComponent<Engine::Button>();
     privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
 
     auto& version = MakeRect("Version", rect, {0.0f, -290.0f}, {300.0f, 40.0f}).GetGameObject();
@@ -109,18 +92,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
     versionLabel.SetColor(Engine::Color(0.7f, 0.72f, 0.8f, 1.0f));
     popup.SetVersionLabel(&versionLabel);
 
-    auto& close = MakeRect("Close", rect, {250.0f, 300.0f}, {72.0f, 72.0f}).GetGameObject();
-    auto& closeImage = close.AddComponent<Engine::Image>();
-    closeImage.SetSprite(ButtonSprite(UiLook::kDanger));
-    closeImage.SetType(Engine::ImageType::Sliced);
-    close.AddComponent<Engine::Button>().SetTargetGraphic(&closeImage);
-    auto& closeLabel = MakeRect("Label", close.GetTransform(), {0.0f, 3.0f}, {72.0f, 72.0f})
-                           .GetGameObject()
-                           .AddComponent<Engine::Text>();
-    closeLabel.SetText("X");
-    closeLabel.SetFontSize(40.0f);
-    closeLabel.SetColor(UiLook::kCaption);
-    closeLabel.SetRaycastTarget(false);
+    auto& close = MakeFramedButton("Close", rect, {250.0f, 300.0f}, {72.0f, 72.0f}, UiLook::kDanger, "X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
 }
 } // namespace
