@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ protected:
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
+        PrepareDataFolder(Data->Path());
         Boot::GameStart::Start(false);
         // The menu is in front once the start-up loading screen has gone.
         ASSERT_TRUE(StepUntil(
@@ -46,6 +48,9 @@ protected:
             },
             600));
     }
+
+    // Lays out the player's files before the game starts on them (a returning player, a damaged folder).
+    virtual void PrepareDataFolder(const std::filesystem::path& /*dataFolder*/) {}
 
     void TearDown() override
     {
