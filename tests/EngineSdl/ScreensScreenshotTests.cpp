@@ -13,15 +13,22 @@
 #include <gtest/gtest.h>
 
 #include "Core/GameLoop/LevelEndResult.h"
+#include "Hollin/Economy/EconomyCurrency.h"
+#include "Hollin/Economy/EconomyService.h"
+#include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Ui/PopupManager/PopUpManager.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
 #include "Meta/UnitsMeta.h"
+#include "Progress/ILevelsProgress.h"
 #include "Progress/ILocalWallet.h"
 #include "Progress/IUnitsProgress.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/UiDriver.h"
 #include "Ui/InGame/GameOver/GameOverManager.h"
 #include "Ui/InGame/GameOver/WinScreen.h"
+#include "Ui/Menu/ScreenMain/MainScreenScroll.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
+#include "Ui/Menu/UiPanel/MenuPanelId.h"
 #include "Ui/Menu/UnitsScreen/MenuUnitsCell.h"
 #include "Ui/Menu/UnitsScreen/UnitOpenedView.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
@@ -276,6 +283,28 @@ TEST_F(ScreensScreenshotTests, MenuPanelsAndTheUnitUpgradePopup)
     ui.ClickAt(Testing::UiDriver::ScreenCenter(dynamic_cast<Engine::RectTransform&>(opened.GetTransform())));
     StepFrames(40);
     ExpectReadable(Capture("unit-upgrade"), {"Swordsman", "UPGRADE", "1 LVL"});
+}
+
+// A player who has reached the talents' level, with "hard" to spend: the talents panel and its upgrade popup.
+TEST_F(ScreensScreenshotTests, TalentsPanelAndTheTalentUpgradePopup)
+{
+    Project().Resolve<Progress::ILevelsProgress>()->MoveToLevelNumber(3);
+    auto collect = Project().Resolve<Hollin::Economy::EconomyService>()->Collect(
+        {std::make_shared<Hollin::Economy::EconomyCurrency>("hard", 50)}, "Test", nullptr, false,
+        Hollin::Economy::ResourceAddMode::Default);
+    ASSERT_TRUE(StepUntil([&] { return collect.IsCompleted(); }));
+    auto enter = Project().Resolve<Hollin::StateMachine::IStateMachine>()->Enter<Ui::Menu::MainMenuRootState>();
+    ASSERT_TRUE(StepUntil([&] { return enter.IsCompleted(); }, 600));
+    StepFrames(30);
+    auto* scroll = Runtime->FindFirstObjectOfType<Ui::Menu::MainScreenScroll>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ForceSelectPanel(Ui::Menu::MenuPanelId::Talents);
+    StepFrames(30);
+    Testing::UiDriver ui(*Runtime);
+    ExpectReadable(Capture("menu-talents"), {"Talents", "UPGRADE"});
+    ASSERT_TRUE(ui.Click("UpgradeButton"));
+    StepFrames(60);
+    ExpectReadable(Capture("talent-upgrade"), {"TALENT UPGRADED", "OK"});
 }
 
 TEST_F(ScreensScreenshotTests, LevelInPrepareAndInActionWithTheLeaveDialog)
