@@ -8,7 +8,6 @@
 
 #include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/PixelCanvas.h"
-#include "fight/FightPainters.h"
 
 namespace Content
 {
@@ -155,19 +154,8 @@ Engine::SpritePtr VideoIconSprite()
     return sprite;
 }
 
-Engine::SpritePtr UnitFigurePlaceholderSprite()
-{
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->Name = "ui_unit_figure_placeholder";
-    sprite->Size = {60.0f, 80.0f};
-    sprite->Painter = FightPainters::kUnit;
-    sprite->BaseColor = Engine::Color(0.3f, 0.5f, 1.0f, 1.0f);
-    return sprite;
-}
-
 void RegisterUiPainters()
 {
-    FightPainters::Register();
     Engine::PainterRegistry::Register(kVideoPainter, &PaintVideoIcon);
     Engine::PainterRegistry::Register(kPanelPainter, &PaintPanel);
     Engine::PainterRegistry::Register(kButtonPainter, &PaintButton);

@@ -27,9 +27,6 @@ inline constexpr Engine::Color kDim{0.0f, 0.0f, 0.0f, 0.65f};
 
 // The rewarded-video mark of a button that plays an ad: a white play triangle on a dark rounded plate.
 [[nodiscard]] Engine::SpritePtr VideoIconSprite();
-// A stand-in unit figure for the UI until the figures are drawn from the unit's own skeleton there: the fight's
-// unit silhouette in the player's blue.
-[[nodiscard]] Engine::SpritePtr UnitFigurePlaceholderSprite();
 
 // Registers the painters these sprites use.
 void RegisterUiPainters();

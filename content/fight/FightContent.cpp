@@ -1,6 +1,7 @@
 #include "fight/FightContent.h"
 
 #include "fight/FightPainters.h"
+#include "fight/UnitPoseView.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,10 @@
 #include "Core/Bullet/PiercingBullet.h"
 #include "Core/Configs/Character2DSkin.h"
 #include "Meta/ArenaSkinId.h"
+#include "art/UnitFigures.h"
+#include "audio/SkeletonEventSound.h"
+#include "audio/SoundClips.h"
+#include "audio/SoundNames.h"
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Physics/SphereCollider.h"
@@ -61,11 +66,11 @@ TemplatePtr MakeBurst(const std::string& name, Engine::Color color)
     return FightContent::MakeBurst(name, color);
 }
 
-TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color color)
+TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, bool enemy)
 {
     return std::make_shared<Engine::ObjectTemplate>(
         id,
-        [id, look, color](Engine::GameObject& root)
+        [id, look, enemy](Engine::GameObject& root)
         {
             auto& body = Engine::GameObject::Create("Skin", root.GetTransform());
             auto& aim = Engine::GameObject::Create("Aim", root.GetTransform());
@@ -74,11 +79,13 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
             spawn.GetTransform().SetLocalPosition({0.3f, 0.5f, 0.0f});
             root.AddComponentWith<Engine::SphereCollider>([](Engine::SphereCollider& c) { c.SetRadius(0.25f); });
             body.AddComponent<Core::Configs::Character2DSkin>();
-            body.AddComponentWith<Engine::SpriteRenderer>(
-                [&](Engine::SpriteRenderer& r) {
-                    r.SetSprite(MakeSprite(id, color, {60.0f, 80.0f}, FightPainters::kUnit));
-                });
+            auto& renderer = body.AddComponentWith<Engine::SpriteRenderer>(
+                [&](Engine::SpriteRenderer& r) { r.SetSprite(UnitFigures::Frame(id, enemy, UnitPose::Idle, 0.0f)); });
             auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
+            body.AddComponent<UnitPoseView>().Setup(skeleton, &renderer, nullptr, enemy);
+            body.AddComponentWith<SkeletonEventSound>(
+                [&](SkeletonEventSound& sound)
+                { sound.Setup(skeleton, "Death", SoundClips::Get(SoundNames::UnitDeath)); });
             auto& animations = body.AddComponentWith<Character2DAnimations>(
                 [&](Character2DAnimations& a)
                 {
@@ -100,6 +107,7 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
                 {
                     c.SetParts(body.GetTransform(), aim.GetTransform(), animations, *strategy);
                     c.SetVfxHeal(MakeBurst("Heal Effect", Engine::Color(0.3f, 1.0f, 0.4f, 1.0f)), root.GetTransform());
+                    c.SetSounds(SoundClips::Get(SoundNames::UnitHit), SoundClips::Get(SoundNames::UnitHeal));
                 });
             strategy->SetCharacter(unit);
             if (look.ExplosionRadius > 0.0f)
@@ -111,12 +119,12 @@ TemplatePtr MakeUnitTemplate(const std::string& id, UnitLook look, Engine::Color
 }
 
 template <class TBullet>
-TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigger,
+TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigger, const char* hitSound,
                                std::function<void(TBullet&)> configure = {})
 {
     return std::make_shared<Engine::ObjectTemplate>(
         name,
-        [name, speed, trigger, configure](Engine::GameObject& root)
+        [name, speed, trigger, hitSound, configure](Engine::GameObject& root)
         {
             root.AddComponentWith<Engine::SpriteRenderer>(
                 [&](Engine::SpriteRenderer& r) {
@@ -135,6 +143,7 @@ TemplatePtr MakeBulletTemplate(const std::string& name, float speed, bool trigge
                 [&](TBullet& bullet)
                 {
                     bullet.SetSpeed(speed);
+                    bullet.SetSounds(SoundClips::Get(hitSound), nullptr);
                     bullet.SetVfxDestroy(MakeBurst("Bullet Impact", Engine::Color(1.0f, 0.6f, 0.2f, 1.0f)));
                     if (configure)
                     {
@@ -149,7 +158,8 @@ struct SkinRow
     std::string Id;
     UnitLook Look;
     TemplatePtr Bullet;
-    Engine::Color Color;
+    bool Enemy = false;
+    const char* AttackSound = SoundNames::AttackSword;
     int Variants = 1;
     std::string AttackName = "Attack";
 };
@@ -158,8 +168,9 @@ CharacterSkin MakeSkin(const SkinRow& row)
 {
     CharacterSkin skin;
     skin.Id = row.Id;
-    skin.Prefab = MakeUnitTemplate(row.Id, row.Look, row.Color);
+    skin.Prefab = MakeUnitTemplate(row.Id, row.Look, row.Enemy);
     skin.Bullet = row.Bullet;
+    skin.AttackSounds = {SoundClips::Get(row.AttackSound)};
     for (int i = 0; i < row.Variants; ++i)
     {
         const std::string attack = i == 0 ? std::string("Attack") : row.AttackName;
@@ -187,57 +198,61 @@ Engine::SkeletonDataPtr FightContent::MakeSkeleton(const std::string& name, cons
 {
     auto data = std::make_shared<Engine::SkeletonData>();
     data->Name = name;
-    data->Animations = {
-        {"Show", 0.3f, {}},  {"Walk", 0.6f, {}},
-        {"Idle", 0.8f, {}},  {"Hit", 0.25f, {}},
-        {"Death", 0.6f, {}}, {attackName, 0.5f, {Engine::SkeletonEvent{.Time = 0.25f, .Name = "Attack"}}}};
+    data->Animations = {{"Show", 0.3f, {}},
+                        {"Walk", 0.6f, {}},
+                        {"Idle", 0.8f, {}},
+                        {"Hit", 0.25f, {}},
+                        {"Death", 0.6f, {Engine::SkeletonEvent{.Time = 0.05f, .Name = "Death"}}},
+                        {attackName, 0.5f, {Engine::SkeletonEvent{.Time = 0.25f, .Name = "Attack"}}}};
     return data;
 }
 
 std::shared_ptr<Core::Configs::CharacterSkinsConfig> FightContent::MakeCharacterSkinsConfig()
 {
-    const TemplatePtr arrow = MakeBulletTemplate<Core::Bullet::Bullet>("Arrow", 8.0f, false);
-    const TemplatePtr bomb = MakeBulletTemplate<Core::Bullet::ParabolicBullet>("Bomb", 1.2f, false,
-                                                                               [](Core::Bullet::ParabolicBullet& b) {
-                                                                                   b.SetArc(2.0f, {0.0f, 1.0f, 0.0f});
-                                                                               });
+    const TemplatePtr arrow = MakeBulletTemplate<Core::Bullet::Bullet>("Arrow", 8.0f, false, SoundNames::ShotHit);
+    const TemplatePtr bomb =
+        MakeBulletTemplate<Core::Bullet::ParabolicBullet>("Bomb", 1.2f, false, SoundNames::BombExplode,
+                                                          [](Core::Bullet::ParabolicBullet& b) {
+                                                              b.SetArc(2.0f, {0.0f, 1.0f, 0.0f});
+                                                          });
     const TemplatePtr spear = MakeBulletTemplate<Core::Bullet::PiercingBullet>(
-        "Spear", 6.0f, true, [](Core::Bullet::PiercingBullet& b) { b.SetMaxRange(10.0f); });
-    const TemplatePtr axe = MakeBulletTemplate<Core::Bullet::BoomerangBullet>("Axe", 5.0f, true);
+        "Spear", 6.0f, true, SoundNames::ShotHit, [](Core::Bullet::PiercingBullet& b) { b.SetMaxRange(10.0f); });
+    const TemplatePtr axe = MakeBulletTemplate<Core::Bullet::BoomerangBullet>("Axe", 5.0f, true, SoundNames::ShotHit);
 
     const UnitLook melee{};
     const UnitLook ranged{Strike::Ranged};
     const UnitLook tank{Strike::Melee, 0.0f, 0.0f, true};
     const UnitLook bomber{Strike::Ranged, 8.0f, 1.5f};
-    const Engine::Color blue(0.3f, 0.5f, 1.0f, 1.0f);
-    const Engine::Color red(1.0f, 0.35f, 0.3f, 1.0f);
+    const bool ally = false;
+    const bool enemy = true;
 
     std::vector<CharacterSkin> players;
-    for (const SkinRow& row :
-         {SkinRow{"swordsman-1", melee, nullptr, blue}, SkinRow{"archer-1", ranged, arrow, blue, 2, "Shoot"},
-          SkinRow{"tank-1", tank, nullptr, blue}, SkinRow{"spearman-1", ranged, spear, blue},
-          SkinRow{"demolitionist-1", ranged, bomb, blue}})
+    for (const SkinRow& row : {SkinRow{"swordsman-1", melee, nullptr, ally, SoundNames::AttackSword},
+                               SkinRow{"archer-1", ranged, arrow, ally, SoundNames::AttackBow, 2, "Shoot"},
+                               SkinRow{"tank-1", tank, nullptr, ally, SoundNames::AttackClub},
+                               SkinRow{"spearman-1", ranged, spear, ally, SoundNames::AttackThrow},
+                               SkinRow{"demolitionist-1", ranged, bomb, ally, SoundNames::AttackBomb}})
     {
         players.push_back(MakeSkin(row));
     }
     std::vector<CharacterSkin> enemies;
     for (const char* id : {"swordsman-1", "swordsman-2", "swordsman-3", "swordsman-4"})
     {
-        enemies.push_back(MakeSkin({id, melee, nullptr, red}));
+        enemies.push_back(MakeSkin({id, melee, nullptr, enemy, SoundNames::AttackSword}));
     }
     for (const char* id : {"archer-1", "archer-2", "archer-3"})
     {
-        enemies.push_back(MakeSkin({id, ranged, arrow, red}));
+        enemies.push_back(MakeSkin({id, ranged, arrow, enemy, SoundNames::AttackBow}));
     }
     for (const char* id : {"tank-1", "tank-2", "tank-3"})
     {
-        enemies.push_back(MakeSkin({id, tank, nullptr, red}));
+        enemies.push_back(MakeSkin({id, tank, nullptr, enemy, SoundNames::AttackClub}));
     }
     for (const char* id : {"axeman-1", "axeman-2"})
     {
-        enemies.push_back(MakeSkin({id, ranged, axe, red}));
+        enemies.push_back(MakeSkin({id, ranged, axe, enemy, SoundNames::AttackThrow}));
     }
-    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, red}));
+    enemies.push_back(MakeSkin({"bombardier-1", bomber, bomb, enemy, SoundNames::AttackBomb}));
     return std::make_shared<Core::Configs::CharacterSkinsConfig>(std::move(enemies), std::move(players));
 }
 

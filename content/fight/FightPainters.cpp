@@ -15,20 +15,6 @@ Engine::Color Shade(const Engine::Color& color, float factor)
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
 }
 
-// A head over a body with two legs, in the base colour; a darker belt marks the waist.
-void PaintUnit(Engine::PixelCanvas& canvas, const Engine::Sprite& sprite)
-{
-    const float w = static_cast<float>(canvas.Width());
-    const float h = static_cast<float>(canvas.Height());
-    const Engine::Color body = sprite.BaseColor;
-    const float head = std::min(w, h) * 0.22f;
-    canvas.FillCircle(w * 0.5f, head + 1.0f, head, body);
-    canvas.FillRect(w * 0.2f, h * 0.3f, w * 0.6f, h * 0.42f, body);
-    canvas.FillRect(w * 0.2f, h * 0.62f, w * 0.6f, h * 0.06f, Shade(body, 0.55f));
-    canvas.FillRect(w * 0.24f, h * 0.72f, w * 0.18f, h * 0.28f, Shade(body, 0.8f));
-    canvas.FillRect(w * 0.58f, h * 0.72f, w * 0.18f, h * 0.28f, Shade(body, 0.8f));
-}
-
 // A keep with battlements and a dark gate at its foot.
 void PaintTower(Engine::PixelCanvas& canvas, const Engine::Sprite& sprite)
 {
@@ -50,7 +36,6 @@ void FightPainters::Register()
 {
     static const bool registered = []
     {
-        Engine::PainterRegistry::Register(kUnit, &PaintUnit);
         Engine::PainterRegistry::Register(kTower, &PaintTower);
         return true;
     }();

@@ -7,7 +7,6 @@ namespace Content
 class FightPainters
 {
 public:
-    static constexpr const char* kUnit = "FightUnit";
     static constexpr const char* kTower = "FightTower";
 
     // Registers both painters (once; later calls do nothing).

@@ -14,6 +14,7 @@
 #include "Core/GameGrid/GearSpawner/GearsSortingRoot.h"
 #include "Core/GameGrid/Grid/GameGrid.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItem.h"
+#include "Core/GameGrid/GridItems/GearItem/GearItemAnimations.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItemView.h"
 #include "Core/GameGrid/GridItems/GearItem/GearMergeViewConfig.h"
 #include "Core/GameGrid/GridItems/GearItem/GearRewardView.h"
@@ -21,6 +22,7 @@
 #include "Core/GameGrid/GridItems/GearItem/GearViewBuilder.h"
 #include "Core/GameGrid/Installers/GridInstaller.h"
 #include "Core/GameGrid/Placement/GameGridPlacement.h"
+#include "Core/GameGrid/Placement/GridPlacementSounds.h"
 #include "Core/GameGrid/Placement/PointerDownHandlers/Click/GridItemClickHandler.h"
 #include "Core/GameGrid/Placement/PointerDownHandlers/Movement/GridItemPlacementHandler.h"
 #include "Core/GameGrid/View/BoardCamera.h"
@@ -33,6 +35,8 @@
 #include "Core/General/GeneralComponentsInstaller.h"
 #include "Core/SimpleStageView.h"
 #include "Meta/GridConstants.h"
+#include "audio/SoundClips.h"
+#include "audio/SoundNames.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
@@ -138,7 +142,9 @@ void BuildGear(Engine::GameObject& root, bool withLabel)
     {
         rewardView = &reward.AddComponent<EmptyGearRewardView>();
     }
-    root.AddComponentWith<GearItem>([&](GearItem& gear) { gear.Setup(builder, *rewardView, itemView, nullptr); });
+    auto& animations = root.AddComponentWith<GearItemAnimations>(
+        [](GearItemAnimations& a) { a.Setup(nullptr, "", "", SoundClips::Get(SoundNames::GearMerge)); });
+    root.AddComponentWith<GearItem>([&](GearItem& gear) { gear.Setup(builder, *rewardView, itemView, &animations); });
 }
 
 } // namespace
@@ -256,6 +262,12 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
             .AddComponentWith<GearSpawner>([&](GearSpawner& spawner)
                                            { spawner.Setup(MainGearTemplate(), GearTemplate(), sortingRoot, 0.8f); });
     auto& collector = board.AddComponent<GearRewardsCollector>();
+    board.AddComponentWith<GridPlacementSounds>(
+        [](GridPlacementSounds& sounds)
+        {
+            sounds.SetClips(SoundClips::Get(SoundNames::GridItemTaken), SoundClips::Get(SoundNames::GridItemPlaced),
+                            SoundClips::Get(SoundNames::GridItemUpgraded));
+        });
 
     auto& installer = context.GetGameObject().AddComponent<GridInstaller>();
     installer.Setup(grid, placement, boardCamera);

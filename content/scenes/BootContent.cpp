@@ -5,6 +5,7 @@
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Meta/MetaDataAssets.h"
 #include "art/CursorSprites.h"
+#include "art/IconPainters.h"
 #include "art/UiSprites.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
@@ -53,8 +54,9 @@ void RegisterBootContent()
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     RegisterCursorSprites();
     RegisterUiPainters();
-    RegisterCurrencyTextSprites();
     RegisterAdPlayingCardTemplate();
+    IconPainters::Register();
+    IconPainters::RegisterTextSprites();
     RegisterAnalyticsServiceTemplate(Engine::AssetCatalog::Global());
     Meta::MetaDataAssets::Register(Engine::AssetCatalog::Global());
 }

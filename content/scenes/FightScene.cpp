@@ -34,6 +34,8 @@
 #include "engine/Ui/Text.h"
 #include "fight/FightContent.h"
 
+#include "audio/SoundClips.h"
+#include "audio/SoundNames.h"
 namespace Content
 {
 namespace
@@ -147,6 +149,8 @@ Tower& MakeTower(Engine::Scene& scene, const std::string& name, float x, float s
     tower.SetSpriteRenderer(&renderer);
     tower.SetVfxDestroy(stageBurst);
     tower.SetCharacterSpawnArea(&box);
+    tower.SetSounds({SoundClips::Get(SoundNames::TowerHit)}, {SoundClips::Get(SoundNames::TowerHeal)},
+                    {SoundClips::Get(SoundNames::TowerArmor)});
     if (withHealEffect)
     {
         auto& heal = Engine::GameObject::Create("Heal Effect", object.GetTransform());

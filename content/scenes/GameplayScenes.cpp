@@ -14,6 +14,8 @@
 #include "Core/WavesProgressBar/WavesProgressBar.h"
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/Ui/Camera/UiCamera.h"
+#include "audio/SceneMusicContent.h"
+#include "audio/SceneSounds.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
@@ -81,6 +83,7 @@ void BuildGameplay(Engine::Scene& scene)
     context.AddInstaller(general);
     BuildFight(scene, context, general);
     BuildBoard(scene, context, general);
+    AddLevelMusic(scene);
 }
 
 void BuildGameplayUi(Engine::Scene& scene)
@@ -133,7 +136,7 @@ void BuildGameplayUi(Engine::Scene& scene)
 
 void RegisterGameplayScenes(Engine::SceneRegistry& scenes)
 {
-    scenes.Register(SceneNames::Gameplay, &BuildGameplay);
-    scenes.Register(SceneNames::GameplayUI, &BuildGameplayUi);
+    scenes.Register(SceneNames::Gameplay, SceneSounds::DressedScene(&BuildGameplay));
+    scenes.Register(SceneNames::GameplayUI, SceneSounds::DressedScene(&BuildGameplayUi));
 }
 } // namespace Content

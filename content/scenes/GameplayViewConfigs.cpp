@@ -12,6 +12,7 @@
 #include "engine/Math/Color.h"
 #include "engine/Rendering/Sprite.h"
 
+#include "art/IconPainters.h"
 namespace Content
 {
 namespace
@@ -23,7 +24,7 @@ Engine::SpritePtr Icon(std::string_view id, Engine::Color color)
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = "reward_" + std::string(id);
     sprite->Size = {48.0f, 48.0f};
-    sprite->Painter = "Circle";
+    sprite->Painter = IconPainters::PainterFor(id);
     sprite->BaseColor = color;
     return sprite;
 }

@@ -4,6 +4,7 @@
 #include "scenes/UiControls.h"
 
 #include "art/UiSprites.h"
+#include "fight/UnitPoseView.h"
 #include "scenes/BoardScene.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "Ui/InGame/GameOver/WinScreen.h"
 #include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "Ui/NoCoinsPopup/NoCoinsPopup.h"
+#include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimationCurve.h"
@@ -106,6 +108,7 @@ void BuildConfirmPopup(Engine::GameObject& root)
     auto& accept = MakeLabelledButton("AcceptButton", panel, {-160.0f, -170.0f}, UiLook::kDanger);
     auto& reject = MakeLabelledButton("RejectButton", panel, {160.0f, -170.0f}, UiLook::kGo);
     root.AddComponent<Ui::ConfirmPopup::ConfirmPopup>().Setup(&title, &description, &accept, &reject);
+    SceneSounds::Dress(root);
 }
 
 void BuildNoCoinsPopup(Engine::GameObject& root)
@@ -121,6 +124,7 @@ void BuildNoCoinsPopup(Engine::GameObject& root)
     auto& close = MakeButton("CloseButton", panel, {280.0f, 180.0f}, {72.0f, 72.0f}, &caption, UiLook::kDanger);
     caption->SetText("X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    SceneSounds::Dress(root);
 }
 
 // A clear full-screen catcher on its own canvas, off until something blocks input.
@@ -279,11 +283,12 @@ Ui::InGame::CharacterBuyCell& AddAllyCell(Engine::Transform& row, int index)
     const Engine::Vector2 column{-(kAllyCellWidth - kFigureColumn) / 2.0f, 0.0f};
     auto& opened = MakeRect("Opened", buy.GetTransform(), column, {kFigureColumn, kAllyCellHeight}).GetGameObject();
     auto& figure = MakeRect("Figure", opened.GetTransform(), {0.0f, 12.0f}, {66.0f, 80.0f});
-    auto& silhouette = figure.GetGameObject().AddComponent<Engine::Image>();
-    silhouette.SetSprite(UnitFigurePlaceholderSprite());
-    silhouette.SetRaycastTarget(false);
+    auto& pose = figure.GetGameObject().AddComponent<Engine::Image>();
+    pose.SetRaycastTarget(false);
+    auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
     auto& skin = opened.AddComponent<Ui::Menu::UnitSkinView>();
-    skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+    skin.Setup(&skeleton);
+    figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &pose, false);
     auto& level = MakeText("Level", opened.GetTransform(), {0.0f, -42.0f}, {kFigureColumn, 30.0f}, {}, 22.0f);
     auto& closed = MakeRect("Closed", buy.GetTransform(), column, {kFigureColumn, kAllyCellHeight}).GetGameObject();
     MakeText("Lock", closed.GetTransform(), {0.0f, 0.0f}, {kFigureColumn, 40.0f}, "LOCKED", 18.0f)

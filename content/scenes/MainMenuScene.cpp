@@ -23,6 +23,8 @@
 #include "Ui/Menu/UiPanel/MenuPanel.h"
 #include "Ui/Menu/UiPanel/MenuPanelsController.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
+#include "audio/SceneMusicContent.h"
+#include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/SkeletonAnimator.h"
@@ -388,11 +390,12 @@ void BuildMainMenu(Engine::Scene& scene)
     context.AddInstaller(cameraInstaller);
     context.AddInstaller(scrollInstaller);
     context.AddInstaller(popups);
+    AddMenuMusic(scene);
 }
 } // namespace
 
 void RegisterMainMenuScene(Engine::SceneRegistry& scenes)
 {
-    scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu, &BuildMainMenu);
+    scenes.Register(Hollin::SceneLoading::SceneNames::MainMenu, SceneSounds::DressedScene(&BuildMainMenu));
 }
 } // namespace Content

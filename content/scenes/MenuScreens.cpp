@@ -28,6 +28,7 @@
 #include "Ui/Menu/UnitsScreen/UnitUpgradePopup.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
 #include "art/UiSprites.h"
+#include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/SkeletonAnimator.h"
@@ -42,6 +43,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/UiMaterial.h"
+#include "fight/UnitPoseView.h"
 
 namespace Content
 {
@@ -81,12 +83,14 @@ Engine::Text& Label(const std::string& name, Engine::Transform& parent, Vector2 
 Ui::Menu::UnitSkinView& SkinView(Engine::Transform& parent, Vector2 position, Vector2 size)
 {
     auto& figure = Rect("Figure", parent, position, size);
-    auto& silhouette = figure.GetGameObject().AddComponent<Engine::Image>();
-    silhouette.SetSprite(UnitFigurePlaceholderSprite());
-    silhouette.SetRaycastTarget(false);
-    silhouette.GetRectTransform()->SetSizeDelta({size.y * 0.75f, size.y});
     auto& skin = figure.GetGameObject().AddComponent<Ui::Menu::UnitSkinView>();
-    skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+    auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
+    skin.Setup(&skeleton);
+    // The figure keeps its 3:4 shape inside the square.
+    auto& pose = Rect("Pose", figure, {0.0f, 0.0f}, {size.y * 0.75f, size.y});
+    auto& image = pose.GetGameObject().AddComponent<Engine::Image>();
+    image.SetRaycastTarget(false);
+    figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &image, false);
     return skin;
 }
 
@@ -189,6 +193,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             reset.GetGameObject().AddComponent<Cheats::Menu::ResetUnitLevelButton>().SetPopup(&popup);
             Label("Caption", reset, {0.0f, 0.0f}, {130.0f, 90.0f}, 30.0f, "Lvl 1");
             root.AddComponent<Cheats::CheatsVisibilityFollower>().SetTarget(&reset.GetGameObject());
+            SceneSounds::Dress(root);
         }));
 }
 
@@ -224,6 +229,7 @@ UnitCellTemplate(const Hollin::Ui::PopupTemplate<Ui::Menu::UnitUpgradePopup>& po
             closed.GetGameObject().SetActive(false);
 
             root.AddComponent<Ui::Menu::MenuUnitsCell>().Setup(&openedView, &closedView);
+            SceneSounds::Dress(root);
         }));
 }
 // ---- talents
@@ -321,6 +327,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
             close.GetGameObject().AddComponent<Hollin::Ui::ClosePopupButton>();
             Label("Caption", close, {0.0f, 0.0f}, {300.0f, 110.0f}, 48.0f, "OK");
             root.AddComponent<Ui::Menu::TalentUpgradePopup>().Setup(&cell);
+            SceneSounds::Dress(root);
         }));
 }
 

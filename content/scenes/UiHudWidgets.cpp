@@ -9,9 +9,12 @@
 
 #include "Hollin/Economy/CurrencyId.h"
 #include "Ui/CurrencyView/CurrencyView.h"
+#include "Ui/CurrencyView/CurrencyViewWithSound.h"
 #include "Ui/CurrencyView/LocalCurrencyView.h"
 #include "Ui/InGame/LevelStartView/LevelNumberView.h"
 #include "Ui/InGame/LevelStartView/LevelStartView.h"
+#include "audio/SoundClips.h"
+#include "audio/SoundNames.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimationCurve.h"
@@ -104,7 +107,8 @@ std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::
         [id](Engine::GameObject& root)
         {
             dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({180.0f, 56.0f});
-            BuildCounter<Ui::CurrencyView::CurrencyView>(root, id);
+            BuildCounter<Ui::CurrencyView::CurrencyViewWithSound>(root, id).SetSound(
+                SoundClips::Get(SoundNames::CurrencyTick));
         }));
     templates.emplace(id, made);
     return made;

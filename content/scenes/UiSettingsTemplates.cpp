@@ -15,6 +15,7 @@
 #include "Ui/SettingsPopup/SettingsPopup.h"
 #include "Ui/SettingsPopup/SoundButton.h"
 #include "Ui/SettingsPopup/VibrationButton.h"
+#include "audio/SceneSounds.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
@@ -94,6 +95,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
 
     auto& close = MakeFramedButton("Close", rect, {250.0f, 300.0f}, {72.0f, 72.0f}, UiLook::kDanger, "X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    SceneSounds::Dress(root);
 }
 } // namespace
 
@@ -123,6 +125,7 @@ std::shared_ptr<const Engine::ObjectTemplate> SettingsButtonTemplate()
                 cog.SetSprite(Sprite("settings_cog", "Gear", Engine::Color(0.88f, 0.9f, 0.95f, 1.0f), {64.0f, 64.0f}));
                 cog.SetRaycastTarget(false);
                 root.AddComponent<Ui::SettingsPopup::SettingsButton>().SetPopup(SettingsPopupTemplate());
+                SceneSounds::Dress(root);
             }));
     return made;
 }

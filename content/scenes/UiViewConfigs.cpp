@@ -15,7 +15,6 @@
 #include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "Ui/RewardsView/CurrencyRewardView.h"
 #include "Ui/RewardsView/UnitCardsRewardView.h"
-#include "art/UiSprites.h"
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/GameObject.h"
@@ -24,8 +23,9 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
-#include "engine/Ui/TextSpriteAsset.h"
+#include "fight/UnitPoseView.h"
 
+#include "art/IconPainters.h"
 namespace Content
 {
 namespace
@@ -101,11 +101,12 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitCardsRewardTemplate(const std:
         {
             dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({140.0f * scale, 180.0f * scale});
             auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {90.0f * scale, 120.0f * scale});
-            auto& silhouette = figure.GetGameObject().AddComponent<Engine::Image>();
-            silhouette.SetSprite(UnitFigurePlaceholderSprite());
-            silhouette.SetRaycastTarget(false);
+            auto& pose = figure.GetGameObject().AddComponent<Engine::Image>();
+            pose.SetRaycastTarget(false);
+            auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
             auto& skin = root.AddComponent<Ui::Menu::UnitSkinView>();
-            skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+            skin.Setup(&skeleton);
+            figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &pose, false);
             auto& unitName =
                 MakeRect("Name", root.GetTransform(), {0.0f, 75.0f * scale}, {140.0f * scale, 30.0f * scale})
                     .GetGameObject()
@@ -138,20 +139,9 @@ Engine::SpritePtr CurrencyIcon(std::string_view currencyId)
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = "currency_" + std::string(currencyId);
     sprite->Size = {48.0f, 48.0f};
-    sprite->Painter = "Circle";
+    sprite->Painter = IconPainters::PainterFor(currencyId);
     sprite->BaseColor = ColorOf(currencyId);
     return sprite;
-}
-
-void RegisterCurrencyTextSprites()
-{
-    using Hollin::Economy::CurrencyId;
-    auto sprites = std::make_shared<Engine::TextSpriteAsset>("Currencies");
-    for (auto id : {CurrencyId::Soft, CurrencyId::Hard, CurrencyId::Money, CurrencyId::Wood, CurrencyId::Metal})
-    {
-        sprites->Add(std::string(id), CurrencyIcon(id));
-    }
-    Engine::TextSpriteAsset::SetDefault(sprites);
 }
 
 void RegisterUiViewConfigs(Engine::AssetCatalog& catalog)

@@ -1,6 +1,9 @@
 #include "engine/Rendering/PainterRegistry.h"
 
 #include <cmath>
+#include <set>
+
+#include "engine/Log/Log.h"
 
 #include "engine/Rendering/BasicPainters.h"
 
@@ -34,6 +37,21 @@ const Painter* PainterRegistry::Find(const std::string& name)
     auto& painters = Painters();
     auto it = painters.find(name);
     return it == painters.end() ? nullptr : &it->second;
+}
+
+void PainterRegistry::CheckKnown([[maybe_unused]] const Sprite* sprite)
+{
+#ifndef NDEBUG
+    if (sprite == nullptr || sprite->Painter.empty() || Contains(sprite->Painter))
+    {
+        return;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(sprite->Painter).second)
+    {
+        Log::ErrorF("Unknown sprite painter '{}' (sprite '{}').", sprite->Painter, sprite->Name);
+    }
+#endif
 }
 
 PixelCanvas PainterRegistry::Paint(const Sprite& sprite)

@@ -1,10 +1,17 @@
 #include "engine/Rendering/SpriteRenderer.h"
 
 #include "engine/Core/Transform.h"
+#include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/SortingLayers.h"
 
 namespace Engine
 {
+void SpriteRenderer::SetSprite(SpritePtr sprite)
+{
+    PainterRegistry::CheckKnown(sprite.get());
+    _sprite = std::move(sprite);
+}
+
 namespace Detail
 {
 Bounds WorldBoundsOf(const Transform& transform, const Rect& local)

@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "engine/Math/Mathf.h"
+#include "engine/Rendering/PainterRegistry.h"
 
 namespace Engine
 {
+void Image::SetSprite(SpritePtr sprite)
+{
+    PainterRegistry::CheckKnown(sprite.get());
+    _sprite = std::move(sprite);
+}
+
 void Image::SetFillAmount(float amount)
 {
     _fillAmount = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);

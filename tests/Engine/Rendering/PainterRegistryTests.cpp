@@ -1,9 +1,16 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Support/RuntimeFixture.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Rendering/BasicPainters.h"
 #include "engine/Rendering/PainterRegistry.h"
+#include "engine/Rendering/SpriteRenderer.h"
+#include "engine/Ui/Image.h"
 
 namespace
 {
@@ -78,4 +85,27 @@ TEST(PainterRegistryTests, BlendingKeepsCoverageAndMixesColours)
     EXPECT_NEAR(canvas.GetPixel(2, 2).r, 0.5f, 0.01f);
     EXPECT_EQ(canvas.GetPixel(2, 2).a, 1.0f);
 }
+
+#ifndef NDEBUG
+class PainterCheckTests : public Testing::RuntimeFixture
+{
+};
+
+TEST_F(PainterCheckTests, ASpriteWithAnUnknownPainterIsAnErrorOnceWhenARendererOrAnImageTakesIt)
+{
+    auto& object = GameObject::Create("Icons", *Scene);
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    auto& image = object.AddComponent<Image>();
+    renderer.SetSprite(std::make_shared<Sprite>(MakeSprite("Circle", Color::Red())));
+    image.SetSprite(std::make_shared<Sprite>(Sprite{}));
+    image.SetSprite(nullptr);
+    EXPECT_TRUE(Log->Entries().empty());
+
+    renderer.SetSprite(std::make_shared<Sprite>(MakeSprite("NoSuchPainterForCheck", Color::Red())));
+    image.SetSprite(std::make_shared<Sprite>(MakeSprite("NoSuchPainterForCheck", Color::Red())));
+    EXPECT_EQ(
+        Log->Messages(LogLevel::Error),
+        std::vector<std::string>{"Unknown sprite painter 'NoSuchPainterForCheck' (sprite 'NoSuchPainterForCheck')."});
+}
+#endif
 } // namespace

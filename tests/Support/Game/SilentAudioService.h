@@ -13,12 +13,18 @@ class SilentAudioService : public Hollin::AudioService::IAudioService
 public:
     void PlayMusic(std::vector<Hollin::AudioService::AudioClipWithSettings> /*clips*/) override {}
     void PlayMusicClips(const std::vector<Engine::AudioClipPtr>& /*clips*/) override {}
-    void PlayOneShot(const Engine::AudioClipPtr& /*clip*/) override { ++OneShots; }
+    void PlayOneShot(const Engine::AudioClipPtr& clip) override
+    {
+        ++OneShots;
+        Clips.push_back(clip);
+    }
     void PlayOneShot(const std::string& /*commonSoundId*/) override { ++OneShots; }
     Engine::Task<> PlayOneShotAsync(std::string /*commonSoundId*/) override { return Engine::CompletedTask(); }
     Engine::Task<> PlayOneShotAsync(Engine::AudioClipPtr /*clip*/) override { return Engine::CompletedTask(); }
     void SetMuted(bool /*isMuted*/) override {}
 
     int OneShots = 0;
+    // The clips asked for by clip, in order.
+    std::vector<Engine::AudioClipPtr> Clips;
 };
 } // namespace Testing

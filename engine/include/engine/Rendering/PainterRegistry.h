@@ -26,6 +26,10 @@ public:
     // drawing shows on screen instead of nothing.
     [[nodiscard]] static PixelCanvas Paint(const Sprite& sprite);
     [[nodiscard]] static PixelCanvas Paint(const Sprite& sprite, int width, int height);
+    // Dev builds log an error, once per name, when a sprite given to a renderer or an image names a painter that
+    // is not registered, so a missing drawing shows up when its scene or template is built; a sprite without a
+    // painter is fine. Release builds check nothing.
+    static void CheckKnown(const Sprite* sprite);
 
 private:
     static std::unordered_map<std::string, Painter>& Painters();

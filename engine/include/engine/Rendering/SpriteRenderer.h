@@ -19,7 +19,7 @@ class SpriteRenderer : public Component, public IAnimationColorTarget
 {
 public:
     [[nodiscard]] const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     [[nodiscard]] Color AnimationColor() const override { return _color; }

@@ -15,7 +15,7 @@ class Image : public Graphic, public ILayoutElement
 {
 public:
     [[nodiscard]] const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     [[nodiscard]] ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
 

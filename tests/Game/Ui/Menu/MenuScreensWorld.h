@@ -27,6 +27,7 @@
 #include "Progress/TalentsProgress.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
@@ -109,6 +110,8 @@ protected:
         Container->Bind<Progress::ITalentsProgress>().FromInstance(
             std::static_pointer_cast<Progress::ITalentsProgress>(TalentsProgress));
         Container->Bind<Meta::UnitsMeta>().FromInstance(Units);
+        // The screens' buttons and popups make their sounds through it.
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(std::make_shared<SilentAudioService>());
         Container->Bind<Meta::TalentsMeta>().FromInstance(Talents);
         Container->Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
         Container->Bind<Hollin::Vibrations::IVibrationsService>().FromInstance(

@@ -13,6 +13,7 @@
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 #include "Hollin/Vibrations/IVibrationSettings.h"
+#include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
@@ -66,6 +67,8 @@ protected:
             std::make_shared<Hollin::AssetLoading::AssetProvider>(Catalog));
         Container->Bind<Hollin::Services::IObjectSpawner>().FromInstance(
             std::make_shared<Hollin::Services::ObjectSpawner>(Container));
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(
+            std::make_shared<Testing::SilentAudioService>());
         Container->Bind<FakeSettings>()
             .As<Hollin::AudioService::IAudioSettings, Hollin::Vibrations::IVibrationSettings>()
             .FromInstance(Settings);
