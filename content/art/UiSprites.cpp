@@ -124,6 +124,8 @@ void PaintVideoIcon(Engine::PixelCanvas& canvas, const Engine::Sprite& sprite)
 
 Engine::SpritePtr Sliced(const char* kind, const char* painter, Engine::Color fill)
 {
+    // Any scene that uses the sprites has their painters, booted or built alone by a test.
+    RegisterUiPainters();
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = fmt::format("ui_{}_{}", kind, fill.ToHexRgb());
     sprite->Size = {kSpriteSize, kSpriteSize};
@@ -146,6 +148,7 @@ Engine::SpritePtr ButtonSprite(Engine::Color fill)
 
 Engine::SpritePtr VideoIconSprite()
 {
+    RegisterUiPainters();
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->Name = "ui_video_icon";
     sprite->Size = {56.0f, 56.0f};
@@ -156,6 +159,11 @@ Engine::SpritePtr VideoIconSprite()
 
 void RegisterUiPainters()
 {
+    // Checked each time rather than once: a test may have cleared the painters since.
+    if (Engine::PainterRegistry::Contains(kPanelPainter))
+    {
+        return;
+    }
     Engine::PainterRegistry::Register(kVideoPainter, &PaintVideoIcon);
     Engine::PainterRegistry::Register(kPanelPainter, &PaintPanel);
     Engine::PainterRegistry::Register(kButtonPainter, &PaintButton);
