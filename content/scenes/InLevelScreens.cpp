@@ -1,7 +1,9 @@
 #include "scenes/InLevelScreens.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/PopupEffects.h"
 #include "scenes/UiControls.h"
+#include "scenes/UiSettingsTemplates.h"
 
 #include "art/UiSprites.h"
 #include "fight/UnitPoseView.h"
@@ -13,10 +15,16 @@
 #include "Core/GameLoop/GameplayStage.h"
 #include "Core/RestartLevelButton.h"
 #include "Core/SimpleStageView.h"
+#include "Hollin/Analytics/EventSenders/UI/AnalyticsLocation.h"
+#include "Hollin/Analytics/EventSenders/UI/ExitToMenuClickEvent.h"
+#include "Hollin/Analytics/EventSenders/UI/ExitToMenuEventSender.h"
+#include "Hollin/Analytics/EventSenders/UI/InGameButtonClickEvent.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Hollin/Utils/UI/SimpleRaycastBlock.h"
 #include "Hollin/Utils/UI/StateButton.h"
+#include "Tutorials/Service/ITutorialsService.h"
+#include "Tutorials/Widgets/TutorialDependentSettingsButton.h"
 #include "Ui/ConfirmPopup/AbandonGameButton.h"
 #include "Ui/ConfirmPopup/ButtonWithLabel.h"
 #include "Ui/ConfirmPopup/ConfirmPopup.h"
@@ -108,6 +116,7 @@ void BuildConfirmPopup(Engine::GameObject& root)
     auto& accept = MakeLabelledButton("AcceptButton", panel, {-160.0f, -170.0f}, UiLook::kDanger);
     auto& reject = MakeLabelledButton("RejectButton", panel, {160.0f, -170.0f}, UiLook::kGo);
     root.AddComponent<Ui::ConfirmPopup::ConfirmPopup>().Setup(&title, &description, &accept, &reject);
+    AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
 }
 
@@ -124,6 +133,7 @@ void BuildNoCoinsPopup(Engine::GameObject& root)
     auto& close = MakeButton("CloseButton", panel, {280.0f, 180.0f}, {72.0f, 72.0f}, &caption, UiLook::kDanger);
     caption->SetText("X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
 }
 
@@ -147,6 +157,26 @@ void AddAbandonButton(Engine::Transform& canvas)
     dynamic_cast<Engine::RectTransform&>(object.GetTransform()).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
+    object.AddComponent<Hollin::Analytics::ExitToMenuEventSender>();
+}
+
+// Outside tutorials and the first level it opens the plain settings popup; the tutorial one is the plain one too
+// until the tutorials bring their own.
+void AddSettingsButton(Engine::Transform& canvas)
+{
+    Engine::Text* caption = nullptr;
+    auto& object = MakeButton("SettingsButton", canvas, {280.0f, 470.0f}, {96.0f, 96.0f}, &caption);
+    caption->SetText("=");
+    auto& button = object.AddComponent<Tutorials::Widgets::TutorialDependentSettingsButton>();
+    button.SetPopup(SettingsPopupTemplate());
+    button.SetTutorialPopup(SettingsPopupTemplate());
+    object.AddComponent<Hollin::Analytics::InGameButtonClickEvent>().Setup(
+        "settings", Hollin::Analytics::AnalyticsLocation::InGame);
+}
+
+void ReportClicks(Engine::GameObject& button, const std::string& uiName, const char* location)
+{
+    button.AddComponent<Hollin::Analytics::InGameButtonClickEvent>().Setup(uiName, location);
 }
 // One row of reward items, side by side.
 std::shared_ptr<const Engine::ObjectTemplate> RewardsRowTemplate()
@@ -197,6 +227,8 @@ Ui::InGame::WinScreen& AddWinScreen(Engine::Transform& canvas)
                           UiLook::kGold);
     caption->SetText("Collect x2");
     caption->GetRectTransform()->SetAnchoredPosition({30.0f, 3.0f});
+    ReportClicks(collect, "collect", Hollin::Analytics::AnalyticsLocation::InGame);
+    ReportClicks(x2, "collect_x2", Hollin::Analytics::AnalyticsLocation::InGame);
     auto& rvIcon = MakeRect("RvIcon", x2.GetTransform(), {-115.0f, 3.0f}, {56.0f, 56.0f})
                        .GetGameObject()
                        .AddComponent<Engine::Image>();
@@ -218,10 +250,12 @@ Ui::InGame::LoseScreen& AddLoseScreen(Engine::Transform& canvas)
     auto& again = MakeButton("PlayAgainButton", againRoot, {}, {320.0f, 120.0f}, &caption, UiLook::kGo);
     caption->SetText("Play again");
     again.AddComponent<Core::RestartLevelButton>();
+    ReportClicks(again, "play_again", Hollin::Analytics::AnalyticsLocation::GameOverLose);
     auto& exit = MakeButton("ExitButton", screen.GetTransform(), {-180.0f, -330.0f}, {320.0f, 120.0f}, &caption,
                             UiLook::kNeutral);
     caption->SetText("Leave");
     exit.AddComponent<Ui::ConfirmPopup::ExitToMenuButton>();
+    exit.AddComponent<Hollin::Analytics::ExitToMenuClickEvent>().Setup("exit_to_menu", "");
     auto& lose = screen.AddComponent<Ui::InGame::LoseScreen>();
     lose.SetRewardsRoot(&rewards);
     lose.Setup(exit.GetComponent<Engine::Button>(), &againRoot);
@@ -357,6 +391,8 @@ void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, 
     context.AddInstaller(popups);
     AddRaycastBlock(scene);
     AddAbandonButton(canvas);
+    AddSettingsButton(canvas);
+    AddPopupListeners(Engine::GameObject::Create("PopupListeners", scene));
     AddAllyShop(canvas);
     AddGameOverScreens(canvas);
 }

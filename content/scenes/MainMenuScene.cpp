@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include <string>
+#include <vector>
 
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
@@ -9,6 +10,9 @@
 #include "Hollin/Ui/PopupManager/PopupManagerInstaller.h"
 #include "Meta/ArenaSkinId.h"
 #include "Ui/Buttons/ButtonPlay.h"
+#include "Ui/HintManager/HideAllHintsTrigger.h"
+#include "Ui/HintManager/HintManager.h"
+#include "Ui/HintManager/HintViewWithTime.h"
 #include "Ui/HintManager/RewardHintSpawner.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButton.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButtonController.h"
@@ -16,8 +20,10 @@
 #include "Ui/Menu/GameplayScreen/IslandView.h"
 #include "Ui/Menu/GameplayScreen/LevelIslandsView.h"
 #include "Ui/Menu/GameplayScreen/SelectedLevelNumberView.h"
+#include "Ui/Menu/Indicators/MenuPanelIndicator.h"
 #include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScreenMain/MainScrollInstaller.h"
+#include "Ui/Menu/ScrollRect/ScrollPanelSelector.h"
 #include "Ui/Menu/ScrollRect/ScrollRectNested.h"
 #include "Ui/Menu/TalentsScreen/TalentsScreen.h"
 #include "Ui/Menu/UiPanel/MenuPanel.h"
@@ -30,7 +36,9 @@
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
 #include "engine/DI/SceneContext.h"
 #include "engine/Rendering/Sprite.h"
 #include "engine/Scenes/SceneRegistry.h"
@@ -39,10 +47,13 @@
 #include "engine/Ui/CanvasRenderMode.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
+#include "engine/Ui/RectMask2D.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
 #include "scenes/MenuScreens.h"
+#include "scenes/MenuTopBar.h"
+#include "scenes/PopupEffects.h"
 #include "scenes/UiHintTemplates.h"
 
 namespace Content
@@ -244,12 +255,18 @@ std::shared_ptr<const Engine::ObjectTemplate> IslandTemplate()
     return island;
 }
 
-void Islands(Engine::Transform& panel)
+// The view shows the selected level at its bottom and the next ones above it; the rest of the road scrolls into
+// view under a mask.
+constexpr float kIslandsViewHeight = 2.5f * kIslandHeight + 2.0f * kIslandSpacing;
+
+Ui::Menu::LevelIslandsView& Islands(Engine::Transform& panel)
 {
     constexpr int kCount = Ui::Menu::LevelIslandsView::kDefaultViewsCount;
     const float height = kCount * kIslandHeight + (kCount - 1) * kIslandSpacing;
-    auto& view = Rect("LevelIslands", panel, {kIslandWidth, height}, {0.0f, 280.0f});
+    auto& view =
+        Rect("LevelIslands", panel, {kIslandWidth, kIslandsViewHeight}, {0.0f, 721.0f - kIslandsViewHeight / 2.0f});
     view.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    view.GetGameObject().AddComponent<Engine::RectMask2D>();
     auto& content = Rect("Content", view, {kIslandWidth, height}, {0.0f, 0.0f});
     content.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     content.SetPivot({0.5f, 0.0f});
@@ -263,6 +280,7 @@ void Islands(Engine::Transform& panel)
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);
     scroll.SetVertical(true);
+    scroll.SetMovementType(Engine::ScrollMovementType::Clamped);
 
     // A tapped chest opens the level's rewards bubble next to itself.
     auto& spawner = view.GetGameObject().AddComponent<Ui::HintManager::RewardHintSpawner>();
@@ -278,14 +296,48 @@ void Islands(Engine::Transform& panel)
                 live->SpawnHint(button, rewards);
             }
         });
+    return islands;
+}
+
+// A tap on the level label tells how long this session has lasted, in a bubble with a duration.
+void AddSessionTimeHint(Engine::Text& label)
+{
+    label.SetRaycastTarget(true);
+    auto& button = label.GetGameObject().AddComponent<Engine::Button>();
+    Engine::Ref<Engine::GameObject> self(&label.GetGameObject());
+    button.OnClick().Add(
+        [self]
+        {
+            if (auto* live = self.Get())
+            {
+                auto* hint = Ui::HintManager::HintManager::SpawnHint<Ui::HintManager::HintViewWithTime>(
+                    TimedTextHintTemplate(), live->GetTransform(), nullptr);
+                if (hint != nullptr)
+                {
+                    hint->Show("Playing for", static_cast<float>(Engine::Time::RealtimeSinceStartup()));
+                }
+            }
+        });
 }
 
 void GameplayPanel(MenuPanel& panel)
 {
     auto& root = panel.GetTransform();
-    Islands(root);
+    // Coming back to the gameplay panel brings the selected level back into view.
+    auto& islands = Islands(root);
+    Engine::Ref<Ui::Menu::LevelIslandsView> road(&islands);
+    panel.Selected.Add(
+        [road]
+        {
+            // The menu selects this panel while it is being built, before the road is shown.
+            if (auto* live = road.Get(); live != nullptr && live->IsActiveAndEnabled())
+            {
+                live->ScrollToStart();
+            }
+        });
     auto& level = Label("SelectedLevelNumber", root, "Level 1", 64.0f, {0.0f, -310.0f});
     level.GetGameObject().AddComponent<Ui::Menu::SelectedLevelNumberView>().SetLabel(&level);
+    AddSessionTimeHint(level);
 
     auto& play = Rect("ButtonPlay", root, {520.0f, 190.0f}, {0.0f, -500.0f});
     play.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
@@ -319,8 +371,34 @@ Ui::Menu::BottomPanelButton& BarButton(Engine::Transform& bar, int index, const 
     return barButton;
 }
 
+// The dot on a panel's button that tells an upgrade can be bought there. One dot sits on each of the button's
+// selected and unselected looks, so a locked button, which shows only its locked look, shows none.
+void AddIndicator(Ui::Menu::BottomPanelButton& button, Ui::Menu::IndicateableMenuPanel& panel)
+{
+    std::vector<Engine::GameObject*> dots;
+    for (const char* look : {"Selected", "Unselected"})
+    {
+        Engine::Transform* parent = nullptr;
+        for (size_t i = 0; i < button.GetTransform().ChildCount(); ++i)
+        {
+            auto& child = button.GetTransform().GetChild(i);
+            parent = child.GetGameObject().Name() == look ? &child : parent;
+        }
+        if (parent == nullptr)
+        {
+            continue;
+        }
+        auto& dot = Rect("Indicator", *parent, {40.0f, 40.0f}, {120.0f, 70.0f});
+        dot.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(1.0f, 0.3f, 0.2f, 1.0f));
+        dot.GetGameObject().SetActive(false);
+        dots.push_back(&dot.GetGameObject());
+    }
+    button.GetGameObject().AddComponent<Ui::Menu::MenuPanelIndicator>().Setup(&panel, std::move(dots));
+}
+
 // One button per panel, in the panels' left-to-right order.
-void BottomBar(Engine::Transform& canvas, Ui::Menu::MainScreenScroll& scroll)
+void BottomBar(Engine::Transform& canvas, Ui::Menu::MainScreenScroll& scroll,
+               Ui::Menu::IndicateableMenuPanel& unitsPanel, Ui::Menu::IndicateableMenuPanel& talentsPanel)
 {
     auto& bar = Rect("BottomPanel", canvas, {0.0f, 220.0f}, {0.0f, 110.0f});
     bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -329,6 +407,8 @@ void BottomBar(Engine::Transform& canvas, Ui::Menu::MainScreenScroll& scroll)
     auto& gameplay = BarButton(bar, 1, "Play");
     auto& talents = BarButton(bar, 2, "Talents");
     talents.GetGameObject().AddComponent<Ui::Menu::TalentsButton>().SetButton(&talents);
+    AddIndicator(units, unitsPanel);
+    AddIndicator(talents, talentsPanel);
     bar.GetGameObject().AddComponent<Ui::Menu::BottomPanelButtonController>().Setup({&units, &gameplay, &talents},
                                                                                     &scroll);
 }
@@ -377,7 +457,13 @@ void BuildMainMenu(Engine::Scene& scene)
     scroll.SetVertical(false);
     scroll.Setup({}, nullptr);
     scroll.SetMenuPanelsController(&controller);
-    BottomBar(canvas, scroll);
+    scrollObject.AddComponent<Ui::Menu::ScrollPanelSelector>().SetPanelsController(&controller);
+    // A swipe to another panel closes the bubbles of the one that is left.
+    auto& hideHints = scrollObject.AddComponent<Ui::HintManager::HideAllHintsTrigger>();
+    scroll.ScrollStarted.Add(&hideHints, &Ui::HintManager::HideAllHintsTrigger::Hide);
+    BottomBar(canvas, scroll, units, talents);
+    AddMenuTopBar(canvas);
+    AddPopupListeners(Engine::GameObject::Create("PopupListeners", scene));
 
     auto& spawner = contextObject.AddComponent<Hollin::Services::ObjectSpawnerMonoInstaller>();
     auto& cameraInstaller = contextObject.AddComponent<Hollin::Ui::UiCameraInstaller>();
@@ -385,7 +471,8 @@ void BuildMainMenu(Engine::Scene& scene)
     auto& scrollInstaller = contextObject.AddComponent<Ui::Menu::MainScrollInstaller>();
     scrollInstaller.SetScroll(&scroll);
     auto& popups = contextObject.AddComponent<Hollin::Ui::PopupManagerInstaller>();
-    popups.SetCamera(&camera);
+    // No camera: the menu's own canvas is an overlay, and a camera canvas would always draw (and take the pointer)
+    // under it, so the popups are an overlay too, in front by their sorting order, as in a level.
     context.AddInstaller(spawner);
     context.AddInstaller(cameraInstaller);
     context.AddInstaller(scrollInstaller);

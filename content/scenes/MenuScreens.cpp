@@ -1,5 +1,7 @@
 #include "scenes/MenuScreens.h"
 
+#include "scenes/PopupEffects.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -193,6 +195,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             reset.GetGameObject().AddComponent<Cheats::Menu::ResetUnitLevelButton>().SetPopup(&popup);
             Label("Caption", reset, {0.0f, 0.0f}, {130.0f, 90.0f}, 30.0f, "Lvl 1");
             root.AddComponent<Cheats::CheatsVisibilityFollower>().SetTarget(&reset.GetGameObject());
+            AddPopupOpening(root, root);
             SceneSounds::Dress(root);
         }));
 }
@@ -327,6 +330,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
             close.GetGameObject().AddComponent<Hollin::Ui::ClosePopupButton>();
             Label("Caption", close, {0.0f, 0.0f}, {300.0f, 110.0f}, 48.0f, "OK");
             root.AddComponent<Ui::Menu::TalentUpgradePopup>().Setup(&cell);
+            AddPopupOpening(root, root);
             SceneSounds::Dress(root);
         }));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Ui/HintManager/HintViewWithTime.h"
+#include "Ui/HintManager/InGameHintView.h"
 #include "Ui/HintManager/LevelRewardsHintView.h"
 #include "Ui/HintManager/ResizableHintView.h"
 #include "engine/Core/GameObject.h"
@@ -65,6 +67,38 @@ std::shared_ptr<const Engine::ObjectTemplate> TextHintTemplate()
                 auto& view = root.AddComponent<Ui::HintManager::ResizableHintView>();
                 view.Setup(&label.GetGameObject().AddComponent<Engine::Text>(), parts.Bubble, parts.Content);
                 view.SetOffset(40.0f);
+            }));
+    return made;
+}
+std::shared_ptr<const Engine::ObjectTemplate> InGameTextHintTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "InGameTextHint",
+            [](Engine::GameObject& root)
+            {
+                const auto parts = BuildBubble(root, {360.0f, 90.0f});
+                auto& label = MakeRect("Description", *parts.Bubble, {0.0f, 0.0f}, {330.0f, 70.0f});
+                auto& view = root.AddComponent<Ui::HintManager::InGameHintView>();
+                view.Setup(&label.GetGameObject().AddComponent<Engine::Text>(), parts.Bubble, parts.Content);
+            }));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> TimedTextHintTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "TimedTextHint",
+            [](Engine::GameObject& root)
+            {
+                const auto parts = BuildBubble(root, {360.0f, 120.0f});
+                auto& label = MakeRect("Description", *parts.Bubble, {0.0f, 22.0f}, {330.0f, 56.0f});
+                auto& time = MakeRect("Time", *parts.Bubble, {0.0f, -30.0f}, {330.0f, 44.0f});
+                auto& view = root.AddComponent<Ui::HintManager::HintViewWithTime>();
+                view.Setup(&label.GetGameObject().AddComponent<Engine::Text>(), parts.Bubble, parts.Content);
+                view.SetTimeLabel(&time.GetGameObject().AddComponent<Engine::Text>(),
+                                  Hollin::Utils::TimerFormat::Minutes_Seconds);
             }));
     return made;
 }

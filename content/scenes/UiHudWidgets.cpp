@@ -8,9 +8,12 @@
 #include <string>
 
 #include "Hollin/Economy/CurrencyId.h"
-#include "Ui/CurrencyView/CurrencyView.h"
+#include "Ui/CurrencyView/CurrencyBg.h"
 #include "Ui/CurrencyView/CurrencyViewWithSound.h"
+#include "Ui/CurrencyView/LocalCurrencyAnimation.h"
 #include "Ui/CurrencyView/LocalCurrencyView.h"
+#include "Ui/HintManager/HintManager.h"
+#include "Ui/HintManager/InGameHintView.h"
 #include "Ui/InGame/LevelStartView/LevelNumberView.h"
 #include "Ui/InGame/LevelStartView/LevelStartView.h"
 #include "audio/SoundClips.h"
@@ -18,11 +21,15 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimationCurve.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "scenes/UiHintTemplates.h"
 #include "scenes/UiViewConfigs.h"
 
 namespace Content
@@ -31,9 +38,12 @@ namespace
 {
 using Hollin::Economy::CurrencyId;
 
-// Icon on the left, amount to its right; the counter component goes on the root.
+// A plate behind the icon and amount, icon on the left, amount to its right; the counter component goes on the root.
 template <class TView> TView& BuildCounter(Engine::GameObject& root, std::string_view currencyId)
 {
+    auto& plate = MakeRect("Bg", root.GetTransform(), {0.0f, 0.0f}, {180.0f, 56.0f}).GetGameObject();
+    plate.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
+    plate.AddComponent<Ui::CurrencyView::CurrencyBg>();
     auto& icon = MakeRect("Icon", root.GetTransform(), {-60.0f, 0.0f}, {48.0f, 48.0f}).GetGameObject();
     auto& image = icon.AddComponent<Engine::Image>();
     image.SetSprite(CurrencyIcon(currencyId));
@@ -53,6 +63,59 @@ Engine::AnimationClipPtr BannerClip()
     clip->AddCurve(Engine::AnimatedProperty::ScaleY, scale);
     clip->SetLength(1.5f);
     return clip;
+}
+
+// An in-level counter swells a little when its currency grows and dips when it is spent.
+Engine::AnimationClipPtr CounterClip(const char* name, float peak)
+{
+    auto clip = std::make_shared<Engine::AnimationClip>(name);
+    const Engine::AnimationCurve scale{{0.0f, 1.0f}, {0.1f, peak}, {0.25f, 1.0f}};
+    clip->AddCurve(Engine::AnimatedProperty::ScaleX, scale);
+    clip->AddCurve(Engine::AnimatedProperty::ScaleY, scale);
+    clip->SetLength(0.25f);
+    return clip;
+}
+
+void AddCounterAnimation(Engine::GameObject& counter, std::string_view currencyId)
+{
+    auto& animation = counter.AddComponent<Engine::Animation>();
+    auto increased = CounterClip("CurrencyIncrease", 1.15f);
+    auto decreased = CounterClip("CurrencyDecrease", 0.9f);
+    animation.AddClip(increased);
+    animation.AddClip(decreased);
+    animation.SetPlayAutomatically(false);
+    counter.AddComponent<Ui::CurrencyView::LocalCurrencyAnimation>().Setup(std::string(currencyId), &animation,
+                                                                           increased, decreased);
+}
+
+// A tap on an in-level counter tells what the currency is for, in a bubble of the level screen.
+void AddCounterHint(Engine::GameObject& counter, std::string_view currencyId)
+{
+    static const std::map<std::string, std::string, std::less<>> texts{
+        {std::string(CurrencyId::Money), "Money buys allies and unlocks cells"},
+        {std::string(CurrencyId::Wood), "Wood comes from wood gears and buys allies"},
+        {std::string(CurrencyId::Metal), "Metal comes from metal gears and buys allies"}};
+    const auto found = texts.find(currencyId);
+    if (found == texts.end())
+    {
+        return;
+    }
+    auto& button = counter.AddComponent<Engine::Button>();
+    Engine::Ref<Engine::GameObject> self(&counter);
+    const std::string text = found->second;
+    button.OnClick().Add(
+        [self, text]
+        {
+            if (auto* live = self.Get())
+            {
+                auto* hint = Ui::HintManager::HintManager::SpawnHint<Ui::HintManager::InGameHintView>(
+                    InGameTextHintTemplate(), live->GetTransform(), nullptr);
+                if (hint != nullptr)
+                {
+                    hint->Show(text);
+                }
+            }
+        });
 }
 
 void AddLevelWidgets(Engine::Transform& canvas)
@@ -88,9 +151,18 @@ void AddGameplayHudWidgets(Engine::Transform& canvas)
     {
         auto& counter = MakeRect(std::string(id) + "Counter", canvas, {x, 580.0f}, {180.0f, 56.0f});
         BuildCounter<Ui::CurrencyView::LocalCurrencyView>(counter.GetGameObject(), id);
+        AddCounterAnimation(counter.GetGameObject(), id);
+        AddCounterHint(counter.GetGameObject(), id);
         x += 180.0f;
     }
     AddLevelWidgets(canvas);
+}
+
+void BuildSavedCurrencyCounter(Engine::GameObject& root, std::string_view currencyId)
+{
+    dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({180.0f, 56.0f});
+    BuildCounter<Ui::CurrencyView::CurrencyViewWithSound>(root, currencyId)
+        .SetSound(SoundClips::Get(SoundNames::CurrencyTick));
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::string_view currencyId)
@@ -103,13 +175,7 @@ std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::
     }
     const std::string id(currencyId);
     auto made = std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
-        id + "Counter",
-        [id](Engine::GameObject& root)
-        {
-            dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({180.0f, 56.0f});
-            BuildCounter<Ui::CurrencyView::CurrencyViewWithSound>(root, id).SetSound(
-                SoundClips::Get(SoundNames::CurrencyTick));
-        }));
+        id + "Counter", [id](Engine::GameObject& root) { BuildSavedCurrencyCounter(root, id); }));
     templates.emplace(id, made);
     return made;
 }

@@ -5,6 +5,7 @@
 
 namespace Engine
 {
+class GameObject;
 class ObjectTemplate;
 class Transform;
 } // namespace Engine
@@ -15,7 +16,9 @@ namespace Content
 // level number and the level start banner.
 void AddGameplayHudWidgets(Engine::Transform& canvas);
 
-// A counter of a saved currency ("soft", "hard") for the menu: icon, amount label and a CurrencyView; it needs an
-// injecting spawn (the wallet).
+// Turns root into a counter of a saved currency ("soft", "hard") for the menu: plate, icon, amount label and a
+// CurrencyViewWithSound that ticks while it counts; it needs injection (the wallet, the audio service).
+void BuildSavedCurrencyCounter(Engine::GameObject& root, std::string_view currencyId);
+// The same counter as a template, for an injecting spawn.
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> SavedCurrencyCounterTemplate(std::string_view currencyId);
 } // namespace Content

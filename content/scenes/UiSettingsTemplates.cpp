@@ -1,6 +1,7 @@
 #include "scenes/UiSettingsTemplates.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/PopupEffects.h"
 #include "scenes/UiControls.h"
 
 #include "art/UiSprites.h"
@@ -9,6 +10,7 @@
 
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Ui/SettingsPopup/MusicButton.h"
+#include "Ui/SettingsPopup/OnOffSettingsSwitchSprite.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
 #include "Ui/SettingsPopup/SettingsButton.h"
@@ -69,6 +71,32 @@ template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::s
     row.GetGameObject().AddComponent<TBinding>().SetTumbler(&toggle);
 }
 
+// A labelled on/off switch that shows one of two plates ("ON" or "OFF") instead of a sliding handle.
+template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const std::string& name, float y)
+{
+    auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
+    MakeCaption("Label", row, {-100.0f, 0.0f}, {260.0f, 60.0f}, name, 40.0f);
+    auto& switchObject = MakeRect("Switch", row, {150.0f, 0.0f}, {120.0f, 64.0f}).GetGameObject();
+    switchObject.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& button = switchObject.AddComponent<Engine::Button>();
+    auto plate = [&](const char* plateName, const char* caption, Engine::Color color)
+    {
+        auto& object = MakeRect(plateName, switchObject.GetTransform(), {0.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+        auto& face = object.AddComponent<Engine::Image>();
+        face.SetSprite(ButtonSprite(color));
+        face.SetType(Engine::ImageType::Sliced);
+        face.SetRaycastTarget(false);
+        MakeCaption("Caption", object.GetTransform(), {0.0f, 3.0f}, {120.0f, 60.0f}, caption, 30.0f);
+        return &object;
+    };
+    auto* on = plate("On", "ON", UiLook::kGo);
+    auto* off = plate("Off", "OFF", Engine::Color(0.4f, 0.42f, 0.48f, 1.0f));
+    auto& widget = switchObject.AddComponent<Ui::SettingsPopup::OnOffSettingsSwitchSprite>();
+    widget.SetButton(&button);
+    widget.SetViews(on, off);
+    row.GetGameObject().AddComponent<TBinding>().SetTumbler(&widget);
+}
+
 void BuildSettingsPopup(Engine::GameObject& root)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
@@ -79,7 +107,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
     MakeCaption("Title", rect, {0.0f, 270.0f}, {420.0f, 80.0f}, "Settings", 52.0f, UiLook::kGold);
     AddSwitch<Ui::SettingsPopup::MusicButton>(rect, "Music", 140.0f);
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
-    AddSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
+    AddSpriteSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
     auto& privacy =
         MakeFramedButton("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}, UiLook::kNeutral, "Privacy");
@@ -95,6 +123,7 @@ void BuildSettingsPopup(Engine::GameObject& root)
 
     auto& close = MakeFramedButton("Close", rect, {250.0f, 300.0f}, {72.0f, 72.0f}, UiLook::kDanger, "X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
+    AddPopupOpening(root, root);
     SceneSounds::Dress(root);
 }
 } // namespace

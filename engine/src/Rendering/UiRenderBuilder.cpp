@@ -16,6 +16,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/RectMask2D.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
@@ -402,6 +403,25 @@ void UiRenderBuilder::AddLine(const UiLineRenderer& line, const RenderView& view
     }
 }
 
+namespace
+{
+// The screen rectangle a UI rect covers, through its canvas's camera.
+Rect ScreenBounds(const RectTransform& rect)
+{
+    const Canvas* canvas = rect.GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    for (const Vector3& corner : rect.WorldCorners())
+    {
+        const Vector3 p = camera ? camera->WorldToScreenPoint(corner) : corner;
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return Rect::MinMax(min, max);
+}
+} // namespace
+
 void UiRenderBuilder::AddUi(RenderList& out)
 {
     // Scroll views show their content only inside their viewport.
@@ -415,17 +435,17 @@ void UiRenderBuilder::AddUi(RenderList& out)
             {
                 continue;
             }
-            const Canvas* canvas = viewport->GetComponentInParent<Canvas>();
-            const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-            Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-            Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-            for (const Vector3& corner : viewport->WorldCorners())
+            viewports.emplace_back(viewport, ScreenBounds(*viewport));
+        }
+        // Masks clip their subtrees the same way.
+        for (const RectMask2D* mask : runtime->FindObjectsOfType<RectMask2D>())
+        {
+            const RectTransform* rect = mask->Rect();
+            if (!mask->IsActiveAndEnabled() || !rect)
             {
-                const Vector3 p = camera ? camera->WorldToScreenPoint(corner) : corner;
-                min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-                max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+                continue;
             }
-            viewports.emplace_back(viewport, Rect::MinMax(min, max));
+            viewports.emplace_back(rect, ScreenBounds(*rect));
         }
     }
     std::vector<RenderItem> items;

@@ -15,6 +15,7 @@
 #include "engine/Ui/IPointerClickHandler.h"
 #include "engine/Ui/IPointerDownHandler.h"
 #include "engine/Ui/IPointerUpHandler.h"
+#include "engine/Ui/RectMask2D.h"
 
 namespace Engine
 {
@@ -83,7 +84,8 @@ std::vector<RaycastResult> EventSystem::RaycastIn(const std::vector<UiDrawEntry>
         {
             continue;
         }
-        if (graphic->HitTest(*it->Rect, screenPoint, it->EventCamera))
+        if (graphic->HitTest(*it->Rect, screenPoint, it->EventCamera) &&
+            RectMask2D::IsPointInsideMasks(graphic->GetGameObject(), screenPoint, it->EventCamera))
         {
             hits.push_back({graphic, &graphic->GetGameObject()});
             if (topOnly)

@@ -12,6 +12,7 @@
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Rendering/UiRenderBuilder.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/RectMask2D.h"
 #include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/TextSpriteAsset.h"
@@ -328,6 +329,36 @@ TEST_F(UiRenderBuilderTests, ScrollContentShowsOnlyInsideItsViewport)
         EXPECT_EQ(item.ClipRects[0], Rect(340, 860, 400, 200));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Inside", "Below", "Outside"}));
+}
+
+TEST_F(UiRenderBuilderTests, AMaskClipsItsSubtreeAndNestedMasksIntersect)
+{
+    auto& maskRect = MakeRect("Mask", nullptr, {}, {400, 200});
+    auto& mask = maskRect.GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("Inside", &maskRect, {0, -200});
+    auto& inner = MakeRect("Inner", &maskRect, {100, 0}, {400, 400});
+    inner.GetGameObject().AddComponent<RectMask2D>();
+    MakeImage("Nested", &inner, {});
+    MakeImage("Outside", nullptr, {0, -400});
+
+    const auto clipOf = [](const std::string& source)
+    {
+        RenderList list;
+        UiRenderBuilder::AddUi(list);
+        for (const auto& item : list.Items())
+        {
+            if (item.Source == source)
+            {
+                return item.Clipped ? item.ClipRects.at(0) : Rect(-1, -1, -1, -1);
+            }
+        }
+        return Rect(0, 0, 0, 0);
+    };
+    EXPECT_EQ(clipOf("Inside"), Rect(340, 860, 400, 200));
+    EXPECT_EQ(clipOf("Nested"), Rect(440, 860, 300, 200)) << "inside both masks";
+    EXPECT_EQ(clipOf("Outside"), Rect(-1, -1, -1, -1)) << "not under a mask";
+    mask.SetEnabled(false);
+    EXPECT_EQ(clipOf("Inside"), Rect(-1, -1, -1, -1)) << "a disabled mask clips nothing";
 }
 
 TEST_F(UiRenderBuilderTests, FrameDrawsTheWorldThenTheUi)

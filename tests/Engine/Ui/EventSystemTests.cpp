@@ -17,6 +17,7 @@
 #include "engine/Ui/IPointerDownHandler.h"
 #include "engine/Ui/IPointerUpHandler.h"
 #include "engine/Ui/PointerEventData.h"
+#include "engine/Ui/RectMask2D.h"
 
 namespace
 {
@@ -107,6 +108,25 @@ TEST_F(EventSystemTests, HitTestingGoesTopDownAndHonoursBlocking)
     popupObject.GetComponent<Engine::Canvas>()->SetRaycastsEnabled(false);
     blocker.GetGameObject().SetActive(true);
     EXPECT_EQ(Events->RaycastTop(kCentre)->Name(), "Front");
+}
+
+TEST_F(EventSystemTests, AMaskedChildIsReachedOnlyInsideTheMask)
+{
+    auto& view = MakeRect("View", nullptr, {}, {400, 200});
+    view.GetGameObject().AddComponent<Engine::RectMask2D>();
+    auto& content = MakeImage("Content", &view, {0, -100}, {400, 400});
+    auto& button = content.GetGameObject().AddComponent<Engine::Button>();
+    int clicks = 0;
+    button.OnClick().Add([&] { ++clicks; });
+    MakeImage("Under", nullptr, {}, {800, 800}).GetTransform().SetAsFirstSibling();
+
+    // The content covers 660 to 1060 px up the screen, the mask only 860 to 1060.
+    EXPECT_EQ(HitNames({540, 900}), (std::vector<std::string>{"Content", "Under"}));
+    EXPECT_EQ(HitNames({540, 700}), (std::vector<std::string>{"Under"})) << "hidden by the mask";
+    Driver->ClickAt({540, 700});
+    EXPECT_EQ(clicks, 0);
+    Driver->ClickAt({540, 900});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTests, AButtonClicksOnlyWhileInteractable)

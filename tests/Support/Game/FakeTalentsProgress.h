@@ -35,9 +35,9 @@ public:
     [[nodiscard]] std::vector<Progress::TalentInfo> GetAll() const override { return {}; }
 
     std::map<std::string, std::optional<float>> Values{
-        {"start-money", std::nullopt},     {"start-wood", std::nullopt},     {"start-metal", std::nullopt},
-        {"base-hp", std::nullopt},         {"start-armor", std::nullopt},    {"round-money", std::nullopt},
-        {"enemy-speed-mlp", std::nullopt}, {"unit-speed-mlp", std::nullopt}, {"unit-health-mlp", std::nullopt},
+        {"start-money", std::nullopt},     {"start-wood", std::nullopt},         {"start-metal", std::nullopt},
+        {"base-hp", std::nullopt},         {"start-armor", std::nullopt},        {"round-money", std::nullopt},
+        {"enemy-speed-mlp", std::nullopt}, {"unit-speed-mlp", std::nullopt},     {"unit-health-mlp", std::nullopt},
         {"unit-damage-mlp", std::nullopt}, {"gear-rotation-speed", std::nullopt}};
 };
 } // namespace Testing

@@ -17,6 +17,7 @@
 #include "Core/States/GameplayContextInstallState.h"
 #include "Game/Hollin/Economy/EconomyTestWorld.h"
 #include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/AudioService/EmptyAudioSettings.h"
 #include "Hollin/Economy/AnalyticsOnlyProductManager.h"
 #include "Hollin/Economy/EconomyService.h"
 #include "Hollin/Economy/ProductsService.h"
@@ -34,6 +35,8 @@
 #include "Progress/Wallet.h"
 #include "Support/Game/FakeLevelsProgress.h"
 #include "Support/Game/FakeTalentsProgress.h"
+#include "Support/Game/IdleTutorialsService.h"
+#include "Support/Game/RecordingAnalytics.h"
 #include "Support/Game/RecordingLevelListeners.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/Game/TestLevels.h"
@@ -85,6 +88,9 @@ protected:
                 Core::LevelStarter::LevelStartersInstaller().InstallBindings(container);
                 Hollin::Vibrations::VibrationsInstaller().InstallBindings(container);
                 container.Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
+                container.Bind<Hollin::AudioService::EmptyAudioSettings>()
+                    .As<Hollin::AudioService::IAudioSettings>()
+                    .FromInstance(AudioSettings);
                 container.Bind<Meta::UnitsMeta>().FromInstance(
                     ReadTable(Meta::MetaAssetKeys::UnitsMeta, &Meta::MetaJson::ReadUnitsMeta));
                 container.Bind<Meta::BaseStats>().FromInstance(
@@ -107,6 +113,9 @@ protected:
                 container.Bind<Progress::Wallet>().As<Progress::IWallet>().FromInstance(Wallet);
                 container.Bind<Progress::UnitsProgress>().As<Progress::IUnitsProgress>().FromInstance(Units);
                 container.Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
+                container.Bind<RecordingAnalytics>().As<Hollin::Analytics::IAnalyticsService>().FromInstance(Analytics);
+                container.Bind<IdleTutorialsService>().As<Tutorials::Service::ITutorialsService>().FromInstance(
+                    TutorialsService);
             });
         auto& project = Engine::DI::Container::Project();
         Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(
@@ -221,6 +230,11 @@ protected:
     std::shared_ptr<FakeLevelsProgress> Progress = std::make_shared<FakeLevelsProgress>();
     std::shared_ptr<FakeTalentsProgress> Talents = std::make_shared<FakeTalentsProgress>();
     std::shared_ptr<SilentAudioService> Audio = std::make_shared<SilentAudioService>();
+    std::shared_ptr<Hollin::AudioService::EmptyAudioSettings> AudioSettings =
+        std::make_shared<Hollin::AudioService::EmptyAudioSettings>();
+    // The interface's analytics senders and tutorial-aware widgets need these; a test may unbind them for its own.
+    std::shared_ptr<RecordingAnalytics> Analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<IdleTutorialsService> TutorialsService = std::make_shared<IdleTutorialsService>();
     std::shared_ptr<Hollin::StateMachine::SubStateMachine> Machine;
     std::shared_ptr<Core::LevelStarter::GameplayLevelStarter> Starter;
     std::shared_ptr<Hollin::SceneLoading::LoadingScreen> Loading;

@@ -17,5 +17,8 @@ void AudioMuter::Subscribe(IAdHelper& unit, const std::shared_ptr<AudioService::
                            { audioService->SetMuted(true); });
     unit.AdHidden().Add([audioService](const AdPayload& /*payload*/, const std::string& /*network*/)
                         { audioService->SetMuted(false); });
+    // An ad that was displayed and then failed ends there too: the game must not stay muted.
+    unit.AdShowFailed().Add([audioService](const AdPayload& /*payload*/, const std::string& /*network*/,
+                                           const std::string& /*error*/) { audioService->SetMuted(false); });
 }
 } // namespace Hollin::Ads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/Async/Task.h"
 
@@ -12,6 +13,7 @@ class Container;
 namespace Hollin::Analytics
 {
 class AnalyticsService;
+class IAnalyticsProvider;
 
 // Creates the analytics service from its template, binds it and builds its three channels.
 class AnalyticsInstaller
@@ -26,5 +28,8 @@ private:
     // The local SDK stand-ins and the keys, unless the composition root bound others.
     static void BindSdks(Engine::DI::Container& container);
     static void RegisterProviders(AnalyticsService& service, Engine::DI::Container& container);
+    template <class TProvider>
+    static void AddProvider(Engine::DI::Container& container,
+                            std::vector<std::shared_ptr<IAnalyticsProvider>>& providers);
 };
 } // namespace Hollin::Analytics

@@ -10,6 +10,26 @@
 
 namespace Hollin::Analytics
 {
+namespace
+{
+// A key that is there but not a text keeps its placeholder: a hand-edited file must not stop the start-up.
+void ReadKey(const nlohmann::json& json, const char* name, std::string& key)
+{
+    const auto found = json.find(name);
+    if (found == json.end())
+    {
+        return;
+    }
+    if (!found->is_string())
+    {
+        // The value itself may be a key: name the entry only.
+        Engine::Log::Warning(std::string("Analytics key \"") + name + "\" is not a text; using its placeholder");
+        return;
+    }
+    key = found->get<std::string>();
+}
+} // namespace
+
 AnalyticsSdkKeys AnalyticsSdkKeys::Load()
 {
     AnalyticsSdkKeys keys;
@@ -26,8 +46,8 @@ AnalyticsSdkKeys AnalyticsSdkKeys::Load()
         Engine::Log::Warning("Analytics keys file " + file.string() + " is not a JSON object; using placeholders");
         return keys;
     }
-    keys.AppmetricaApiKey = json.value("appmetrica_api_key", keys.AppmetricaApiKey);
-    keys.AppsflyerDevKey = json.value("appsflyer_dev_key", keys.AppsflyerDevKey);
+    ReadKey(json, "appmetrica_api_key", keys.AppmetricaApiKey);
+    ReadKey(json, "appsflyer_dev_key", keys.AppsflyerDevKey);
     return keys;
 }
 } // namespace Hollin::Analytics

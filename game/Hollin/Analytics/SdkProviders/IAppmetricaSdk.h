@@ -22,5 +22,7 @@ public:
     virtual void ReportEvent(const std::string& name, const std::string& json) = 0;
     virtual void PauseSession() = 0;
     virtual void ResumeSession() = 0;
+    // Sends the user profile; the game's profile has no attributes.
+    virtual void ReportUserProfile() = 0;
 };
 } // namespace Hollin::Analytics

@@ -29,6 +29,11 @@ void LocalAppmetricaSdk::PauseSession()
     _sink.Append({{"call", "pause_session"}});
 }
 
+void LocalAppmetricaSdk::ReportUserProfile()
+{
+    _sink.Append({{"call", "report_user_profile"}, {"profile", nlohmann::ordered_json::object()}});
+}
+
 void LocalAppmetricaSdk::ResumeSession()
 {
     _sink.Append({{"call", "resume_session"}});

@@ -20,6 +20,7 @@ public:
     void ReportEvent(const std::string& name, const std::string& json) override;
     void PauseSession() override;
     void ResumeSession() override;
+    void ReportUserProfile() override;
 
     [[nodiscard]] const AnalyticsFileSink& Sink() const { return _sink; }
 

@@ -7,6 +7,8 @@
 #include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
 #include "CustomTools/GoogleSheetsLoader/SheetImportError.h"
 #include "Game/Hollin/Utils/LogCaptureFixture.h"
+#include "Hollin/Economy/EconomyCurrency.h"
+#include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Utils/TypeExtensions.h"
 #include "Meta/MetaAssetKeys.h"
 #include "Meta/MetaJson.h"
@@ -216,4 +218,46 @@ TEST(BalanceSheetImporterMissingData, MissingTabsAndTalentsFail)
     {
         EXPECT_NE(std::string(e.what()).find("talent \"gear-rotation-speed\" is missing"), std::string::npos);
     }
+}
+
+// Unit upgrades are paid in cards and hard, and a new player can pay the first one after the first level.
+TEST_F(BalanceSheetImporterTests, UnitUpgradesCostCardsAndHardAndTheFirstIsAffordableAfterLevelOne)
+{
+    Meta::BalanceTables tables = BalanceSheetImporter::Import(ShippedTabs());
+    const auto amountOf =
+        [](const Hollin::Economy::ProductList& products, const std::string& kind, const std::string& id)
+    {
+        int sum = 0;
+        for (const auto& product : products)
+        {
+            const bool cards = dynamic_cast<const Hollin::Economy::UnitCards*>(product.get()) != nullptr;
+            const bool currency = dynamic_cast<const Hollin::Economy::EconomyCurrency*>(product.get()) != nullptr;
+            if (((kind == "cards" && cards) || (kind == "currency" && currency)) && product->Id() == id)
+            {
+                sum += product->Amount();
+            }
+        }
+        return sum;
+    };
+    for (const auto& unit : tables.Units->PlayerUnits())
+    {
+        for (const auto& row : unit.MetasByLevel())
+        {
+            EXPECT_EQ(amountOf(row.UpgradePrice(), "currency", "soft"), 0) << unit.Id;
+            if (!row.UpgradePrice().empty())
+            {
+                EXPECT_GT(amountOf(row.UpgradePrice(), "currency", "hard"), 0) << unit.Id;
+                EXPECT_GT(amountOf(row.UpgradePrice(), "cards", unit.Id), 0) << unit.Id;
+            }
+        }
+    }
+    int startHard = 0;
+    for (const auto& currency : tables.Currencies->Configs())
+    {
+        startHard += currency.Id() == "hard" ? currency.DefaultAmount() : 0;
+    }
+    const auto& firstWin = tables.Levels->Levels()[0]->Rewards().RewardsWin();
+    const auto& swordsman = tables.Units->GetPlayerUnit("swordsman-1").MetasByLevel()[0].UpgradePrice();
+    EXPECT_LE(amountOf(swordsman, "cards", "swordsman-1"), amountOf(firstWin, "cards", "swordsman-1"));
+    EXPECT_LE(amountOf(swordsman, "currency", "hard"), startHard + amountOf(firstWin, "currency", "hard"));
 }

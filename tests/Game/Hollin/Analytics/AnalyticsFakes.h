@@ -3,10 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Hollin/Analytics/Base/ProviderBase/IAnalyticsProvider.h"
 #include "Hollin/Services/IApplicationEventsListener.h"
+#include "Progress/IGameCurrency.h"
+#include "Progress/IWallet.h"
 #include "engine/Async/TaskCompletionSource.h"
 
 namespace AnalyticsTesting
@@ -58,5 +61,38 @@ public:
 
 private:
     EventHook _hook;
+};
+// A saved currency whose Changed the test raises.
+class FakeCurrency : public Progress::IGameCurrency
+{
+public:
+    explicit FakeCurrency(std::string id) : _id(std::move(id)) {}
+    [[nodiscard]] Engine::Event<int>& Changed() override { return _changed; }
+    [[nodiscard]] const std::string& Id() const override { return _id; }
+    [[nodiscard]] int Amount() const override { return 0; }
+    [[nodiscard]] int Capacity() const override { return 0; }
+    void NotifyChanged(int delta) override { _changed.Raise(delta); }
+
+private:
+    std::string _id;
+    Engine::Event<int> _changed;
+};
+
+// A wallet of "soft" and "hard".
+class FakeWallet : public Progress::IWallet
+{
+public:
+    [[nodiscard]] const std::vector<Progress::GameCurrencyPtr>& GetAll() const override { return _all; }
+    [[nodiscard]] Progress::GameCurrencyPtr GetCurrency(std::string_view id) const override
+    {
+        return id == "soft" ? Progress::GameCurrencyPtr(Soft) : Progress::GameCurrencyPtr(Hard);
+    }
+    void UpdateCurrency(std::string_view id, int delta) override { GetCurrency(id)->NotifyChanged(delta); }
+
+    std::shared_ptr<FakeCurrency> Soft = std::make_shared<FakeCurrency>("soft");
+    std::shared_ptr<FakeCurrency> Hard = std::make_shared<FakeCurrency>("hard");
+
+private:
+    std::vector<Progress::GameCurrencyPtr> _all{Soft, Hard};
 };
 } // namespace AnalyticsTesting

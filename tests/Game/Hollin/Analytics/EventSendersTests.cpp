@@ -186,24 +186,33 @@ TEST_F(EventSendersTests, AFailingPatcherIsLoggedAndTheEventStillGoesOut)
 {
     struct Patcher : ITransactionPatcher
     {
+        explicit Patcher(bool throwsText) : ThrowsText(throwsText) {}
         void PatchTransaction(const Hollin::Economy::CompletedTransaction&) override
         {
             ++Calls;
-            throw std::runtime_error("bad patch");
+            if (ThrowsText)
+            {
+                throw std::runtime_error("bad patch");
+            }
+            // Not a std::exception: it must be stopped all the same.
+            throw 42;
         }
+        bool ThrowsText;
         int Calls = 0;
     };
     auto analytics = std::make_shared<RecordingAnalytics>();
     auto economy = MakeEconomy();
     EconomyEventsSender sender(economy, analytics);
-    auto first = std::make_shared<Patcher>();
-    auto second = std::make_shared<Patcher>();
+    auto first = std::make_shared<Patcher>(false);
+    auto second = std::make_shared<Patcher>(true);
     sender.RegisterPatcher(first);
     sender.RegisterPatcher(second);
     economy->Purchased.Raise(Transaction({Coins(5)}, {Coins(1)}));
     EXPECT_EQ(first->Calls + second->Calls, 2);
     EXPECT_EQ(analytics->QuarloSent.Names(), std::vector<std::string>{"economy"});
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error, "Transaction Patch Exception. Patcher: Patcher. Ex: bad patch"));
+    EXPECT_TRUE(
+        Log->Contains(Engine::LogLevel::Error, "Transaction Patch Exception. Patcher: Patcher. Ex: unknown exception"));
 }
 
 TEST_F(EventSendersTests, StartStepAndCompletionAreMissionsOfTheTutorial)

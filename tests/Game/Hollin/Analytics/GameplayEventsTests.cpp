@@ -121,6 +121,8 @@ protected:
         StatsProgress->Levels = {Testing::MakeTestLevel(1, 2, 10), Testing::MakeTestLevel(5, 3, 20)};
         LevelFlowFixture::SetUp();
         auto& project = Engine::DI::Container::Project();
+        project.Unbind<IAnalyticsService>();
+        project.Unbind<Tutorials::Service::ITutorialsService>();
         project.Bind<FakeAnalyticsService>().As<IAnalyticsService>().FromInstance(Analytics);
         project.Bind<FakeTutorials>().As<Tutorials::Service::ITutorialsService>().FromInstance(TutorialsService);
         auto& serviceObject = Engine::GameObject::Create("AnalyticsService", *Scene);

@@ -13,13 +13,19 @@
 #include "Hollin/Analytics/Base/EventData/MissionStartedEventData.h"
 #include "Hollin/Analytics/Base/ProviderBase/AnalyticsService.h"
 #include "Hollin/Analytics/Base/ProviderBase/CompositeAnalyticsProvider.h"
+#include "Hollin/Analytics/SdkProviders/AnalyticsFileSink.h"
+#include "Hollin/Analytics/SdkProviders/AnalyticsSdkKeys.h"
 #include "Hollin/Analytics/SdkProviders/AppmetricaProvider.h"
+#include "Hollin/Analytics/SdkProviders/AppmetricaUserProfileData.h"
 #include "Hollin/Analytics/SdkProviders/AppsflyerProvider.h"
 #include "Hollin/Analytics/SdkProviders/ByteBrewObject.h"
 #include "Hollin/Analytics/SdkProviders/ByteBrewProvider.h"
+#include "Hollin/Analytics/SdkProviders/DeviceIdentifier.h"
+#include "Hollin/Analytics/SdkProviders/FacebookProvider.h"
 #include "Hollin/Analytics/SdkProviders/LocalAppmetricaSdk.h"
 #include "Hollin/Analytics/SdkProviders/LocalAppsflyerSdk.h"
 #include "Hollin/Analytics/SdkProviders/LocalByteBrewSdk.h"
+#include "Hollin/Analytics/SdkProviders/LocalSocialSdk.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Prefs/PlayerPrefs.h"
@@ -60,7 +66,7 @@ protected:
     }
 
     // The parameters of the last event the first SDK got.
-    [[nodiscard]] Json LastAppmetrica() const { return appmetricaSdk->Sink().Lines().back().at("parameters"); }
+    [[nodiscard]] Json LastAppmetrica() const { return appmetricaSdk->Sink().ReadLines().back().at("parameters"); }
 
     std::shared_ptr<AnalyticsTesting::FakeApplicationEvents> events =
         std::make_shared<AnalyticsTesting::FakeApplicationEvents>();
@@ -90,7 +96,7 @@ TEST_P(AppmetricaWireFormTests, ReportsTheNestedOrFlatForm)
     Start();
     const auto& param = GetParam();
     appmetrica->LogEvent(std::make_shared<CustomEventData>(param.Event, std::make_shared<AnalyticsData>(param.Data)));
-    const auto& line = appmetricaSdk->Sink().Lines().back();
+    const auto line = appmetricaSdk->Sink().ReadLines().back();
     EXPECT_EQ(line.at("event"), param.Event);
     EXPECT_EQ(line.at("parameters").dump(), param.Expected.dump());
 }
@@ -132,9 +138,9 @@ TEST_F(SdkProvidersTests, OneEventThroughTheChannelReachesBothSdksInTheirForms)
     auto data = std::make_shared<AnalyticsData>(AnalyticsData{{"level", "4"}});
     channel.LogEvent(std::make_shared<CustomEventData>("level_start", data));
 
-    EXPECT_EQ(appmetricaSdk->Sink().Lines().size(), 2u) << "activation, then the event";
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), 2u) << "activation, then the event";
     EXPECT_EQ(LastAppmetrica().dump(), R"({"level_4":{"days_since_reg":0}})");
-    const auto& text = byteBrewSdk->Sink().Lines().back();
+    const auto text = byteBrewSdk->Sink().ReadLines().back();
     EXPECT_EQ(text.at("event"), "level_start");
     EXPECT_EQ(text.at("parameters").dump(), R"({"level":"4","days_since_reg":"0","session_number":"2"})");
     EXPECT_EQ(data->at("session_number"), 2) << "the first provider changes the event itself";
@@ -147,15 +153,15 @@ TEST_F(SdkProvidersTests, AnEventAlreadyCarryingTheInstallAgeSkipsTheFirstSdkOnl
     CompositeAnalyticsProvider channel({appmetrica, byteBrew});
     (void)channel.Init(*service, false);
     StepFrames(3);
-    const size_t reported = appmetricaSdk->Sink().Lines().size();
+    const size_t reported = appmetricaSdk->Sink().ReadLines().size();
     channel.LogEvent(std::make_shared<CustomEventData>(
         "level_start", std::make_shared<AnalyticsData>(AnalyticsData{{"level", "1"}, {"days_since_reg", 9}})));
 
-    EXPECT_EQ(appmetricaSdk->Sink().Lines().size(), reported);
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), reported);
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error,
                               "Failed To Send Event. Provider: AppmetricaProvider.\nException: An item with the same "
                               "key has already been added. Key: days_since_reg"));
-    EXPECT_EQ(byteBrewSdk->Sink().Lines().back().at("parameters").dump(), R"({"level":"1","days_since_reg":"0"})");
+    EXPECT_EQ(byteBrewSdk->Sink().ReadLines().back().at("parameters").dump(), R"({"level":"1","days_since_reg":"0"})");
 }
 
 TEST_F(SdkProvidersTests, TheSecondSdkTakesOnlyCustomEvents)
@@ -164,8 +170,8 @@ TEST_F(SdkProvidersTests, TheSecondSdkTakesOnlyCustomEvents)
     CompositeAnalyticsProvider channel({appmetrica, byteBrew});
     (void)channel.Init(*service, false);
     channel.LogEvent(std::make_shared<MissionStartedEventData>(false, "1", "main_1", "main", 1));
-    EXPECT_EQ(appmetricaSdk->Sink().Lines().back().at("event"), "mission_started");
-    EXPECT_TRUE(byteBrewSdk->Sink().Lines().empty());
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines().back().at("event"), "mission_started");
+    EXPECT_TRUE(byteBrewSdk->Sink().ReadLines().empty());
 }
 
 TEST_F(SdkProvidersTests, AMissingLastKeyIsLoggedAndGivesNoNestedForm)
@@ -180,7 +186,7 @@ TEST_F(SdkProvidersTests, FirstSdkStartActivatesWithoutLocationThenSendsGameStar
 {
     Start();
     auto start = appmetrica->Init(*service, false);
-    const auto& lines = appmetricaSdk->Sink().Lines();
+    auto lines = appmetricaSdk->Sink().ReadLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at("call"), "activate");
     EXPECT_EQ(lines[0].at("location_tracking"), false);
@@ -188,11 +194,13 @@ TEST_F(SdkProvidersTests, FirstSdkStartActivatesWithoutLocationThenSendsGameStar
     EXPECT_FALSE(start.IsCompleted());
 
     ASSERT_TRUE(StepUntil([&] { return start.IsCompleted(); }, 10));
+    lines = appmetricaSdk->Sink().ReadLines();
     EXPECT_EQ(lines.back().at("event"), "game_start");
     EXPECT_EQ(lines.back().at("parameters").dump(), R"({"days_since_reg_0":{"session_number":1}})");
 
     events->Paused().Raise(true);
     events->Paused().Raise(false);
+    lines = appmetricaSdk->Sink().ReadLines();
     EXPECT_EQ(lines[lines.size() - 2].at("call"), "pause_session");
     EXPECT_EQ(lines.back().at("call"), "resume_session");
 
@@ -222,13 +230,13 @@ TEST_F(SdkProvidersTests, SecondSdkStartNeedsItsObjectAndRunsOnce)
     auto start = again->Init(*service, false);
     ASSERT_TRUE(StepUntil([&] { return start.IsCompleted(); }, 10));
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Log, "ByteBrew Initialized"));
-    EXPECT_EQ(byteBrewSdk->Sink().Lines().back().at("parameters").dump(),
+    EXPECT_EQ(byteBrewSdk->Sink().ReadLines().back().at("parameters").dump(),
               R"({"session_number":"1","days_since_reg":"0"})");
 
-    const size_t lines = byteBrewSdk->Sink().Lines().size();
+    const size_t lines = byteBrewSdk->Sink().ReadLines().size();
     EXPECT_TRUE(again->Init(*service, false).IsCompletedSuccessfully());
     StepFrames(3);
-    EXPECT_EQ(byteBrewSdk->Sink().Lines().size(), lines) << "no second start, no second game_start";
+    EXPECT_EQ(byteBrewSdk->Sink().ReadLines().size(), lines) << "no second start, no second game_start";
 }
 
 TEST_F(SdkProvidersTests, AttributionStartUsesTheKeyWithoutWritingIt)
@@ -238,13 +246,13 @@ TEST_F(SdkProvidersTests, AttributionStartUsesTheKeyWithoutWritingIt)
     AppsflyerProvider provider(sdk, keys);
     EXPECT_TRUE(provider.Init(*service, false).IsCompletedSuccessfully());
     std::vector<std::string> calls;
-    for (const auto& line : sdk->Sink().Lines())
+    for (const auto& line : sdk->Sink().ReadLines())
     {
         calls.push_back(line.at("call"));
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"init", "set_is_debug", "ad_revenue_set_is_debug", "start",
                                                "ad_revenue_start"}));
-    EXPECT_EQ(sdk->Sink().Lines()[0].at("app_id"), "");
+    EXPECT_EQ(sdk->Sink().ReadLines()[0].at("app_id"), "");
     EXPECT_TRUE(Log->Contains(Engine::LogLevel::Log, "Appsflyer Initialized"));
     const auto file = ReadFile(Engine::DataFolder::Root() / "analytics" / "appsflyer.jsonl");
     EXPECT_EQ(file.find(keys->AppsflyerDevKey), std::string::npos);
@@ -253,4 +261,124 @@ TEST_F(SdkProvidersTests, AttributionStartUsesTheKeyWithoutWritingIt)
         EXPECT_EQ(entry.Message.find(keys->AppsflyerDevKey), std::string::npos);
     }
 }
+
+TEST_F(SdkProvidersTests, TheSocialSdkStartsOnceAndOnlyReportsTheActivation)
+{
+    Start();
+    auto sdk = std::make_shared<LocalSocialSdk>();
+    FacebookProvider provider(stats, sdk);
+    EXPECT_TRUE(provider.Init(*service, false).IsCompletedSuccessfully());
+    EXPECT_TRUE(provider.Init(*service, false).IsCompletedSuccessfully());
+    provider.LogEvent(std::make_shared<CustomEventData>("level_start"));
+    std::vector<std::string> calls;
+    for (const auto& line : sdk->Sink().ReadLines())
+    {
+        calls.push_back(line.at("call"));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"init", "activate_app"})) << "one start, no events";
+
+    // An SDK that another part already started is only told the application is active.
+    FacebookProvider second(stats, sdk);
+    EXPECT_TRUE(second.Init(*service, false).IsCompletedSuccessfully());
+    EXPECT_EQ(sdk->Sink().ReadLines().back().at("call"), "activate_app");
+    EXPECT_EQ(sdk->Sink().ReadLines().size(), 3u);
+}
+
+TEST_F(SdkProvidersTests, TheUserProfileIsReportedWhenMadeAndOnEverySoftChangeOnceSubscribed)
+{
+    auto wallet = std::make_shared<AnalyticsTesting::FakeWallet>();
+    auto profile = std::make_shared<AppmetricaUserProfileData>(wallet, appmetricaSdk);
+    ASSERT_EQ(appmetricaSdk->Sink().ReadLines().size(), 1u);
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines()[0].dump(), R"({"call":"report_user_profile","profile":{}})");
+    wallet->Soft->Changed().Raise(5);
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), 1u) << "not subscribed yet";
+    profile->Subscribe();
+    wallet->Soft->Changed().Raise(5);
+    wallet->Soft->Changed().Raise(-3);
+    EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), 3u);
+}
+
+TEST_F(SdkProvidersTests, TheSinkWritesEachLineAtOnceAndKeepsNothingItReads)
+{
+    AnalyticsFileSink sink("sink_test.jsonl");
+    sink.Append({{"n", 1}});
+    sink.Append({{"n", 2}});
+    // The file is flushed line by line while it stays open.
+    EXPECT_EQ(ReadFile(sink.FilePath()), "{\"n\":1}\n{\"n\":2}\n");
+    EXPECT_EQ(sink.ReadLines().size(), 2u);
+}
+
+struct DeviceIdCase
+{
+    const char* Label;
+    std::string Stored;
+    bool Kept;
+};
+
+class DeviceIdentifierTests : public Testing::RuntimeFixture, public ::testing::WithParamInterface<DeviceIdCase>
+{
+};
+
+TEST_P(DeviceIdentifierTests, OnlyAWellFormedStoredIdIsKept)
+{
+    const auto folder = Engine::DataFolder::Root() / "analytics";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "device_id", std::ios::binary) << GetParam().Stored;
+    const std::string id = DeviceIdentifier::Get();
+    EXPECT_TRUE(DeviceIdentifier::IsWellFormed(id)) << id;
+    if (GetParam().Kept)
+    {
+        EXPECT_EQ(id, GetParam().Stored.substr(0, 36));
+        return;
+    }
+    EXPECT_NE(id, GetParam().Stored);
+    EXPECT_EQ(DeviceIdentifier::Get(), id) << "the new id is stored and read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DeviceIdentifierTests,
+    ::testing::Values(DeviceIdCase{"Guid", "0f8fad5b-d9cb-469f-a165-70867728950e\n", true},
+                      DeviceIdCase{"GuidWithoutNewline", "0f8fad5b-d9cb-469f-a165-70867728950e", true},
+                      DeviceIdCase{"Empty", "", false}, DeviceIdCase{"Text", "hello\n", false},
+                      DeviceIdCase{"TooLong", "0f8fad5b-d9cb-469f-a165-70867728950e0f8fad5b\n", false},
+                      DeviceIdCase{"BadDigit", "0f8fad5b-d9cb-469f-a165-70867728950g\n", false},
+                      DeviceIdCase{"Huge", std::string(1 << 20, 'a'), false}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+struct KeysCase
+{
+    const char* Label;
+    const char* File;
+    std::string ApiKey;
+    bool Warned;
+};
+
+class AnalyticsSdkKeysTests : public Testing::RuntimeFixture, public ::testing::WithParamInterface<KeysCase>
+{
+};
+
+TEST_P(AnalyticsSdkKeysTests, TextKeysAreTakenAndAnythingElseKeepsThePlaceholder)
+{
+    const auto folder = Engine::DataFolder::Root() / "analytics";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "keys.json") << GetParam().File;
+    const auto keys = AnalyticsSdkKeys::Load();
+    EXPECT_EQ(keys.AppmetricaApiKey, GetParam().ApiKey);
+    EXPECT_EQ(keys.AppsflyerDevKey, AnalyticsSdkKeys::kPlaceholderDevKey);
+    EXPECT_EQ(Log->Count(Engine::LogLevel::Warning) > 0, GetParam().Warned);
+    for (const auto& entry : Log->Entries())
+    {
+        EXPECT_EQ(entry.Message.find("12345"), std::string::npos) << "a value is never logged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnalyticsSdkKeysTests,
+    ::testing::Values(KeysCase{"Text", R"({"appmetrica_api_key": "abc"})", "abc", false},
+                      KeysCase{"Number", R"({"appmetrica_api_key": 12345})", AnalyticsSdkKeys::kPlaceholderApiKey,
+                               true},
+                      KeysCase{"Null", R"({"appmetrica_api_key": null, "appsflyer_dev_key": ["12345"]})",
+                               AnalyticsSdkKeys::kPlaceholderApiKey, true},
+                      KeysCase{"NotAnObject", R"([12345])", AnalyticsSdkKeys::kPlaceholderApiKey, true}),
+    [](const auto& info) { return std::string(info.param.Label); });
 } // namespace

@@ -110,10 +110,10 @@ protected:
         Container->Bind<Progress::ITalentsProgress>().FromInstance(
             std::static_pointer_cast<Progress::ITalentsProgress>(TalentsProgress));
         Container->Bind<Meta::UnitsMeta>().FromInstance(Units);
-        // The screens' buttons and popups make their sounds through it.
-        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(std::make_shared<SilentAudioService>());
         Container->Bind<Meta::TalentsMeta>().FromInstance(Talents);
         Container->Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
+        // The screens' buttons and popups make their sounds through it.
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
         Container->Bind<Hollin::Vibrations::IVibrationsService>().FromInstance(
             std::static_pointer_cast<Hollin::Vibrations::IVibrationsService>(Vibrations));
         Container->Bind<Core::Configs::CharacterSkinsConfig>().FromInstance(
@@ -182,6 +182,8 @@ protected:
     std::shared_ptr<Progress::UnitsProgress> UnitsProgress;
     std::shared_ptr<Progress::TalentsProgress> TalentsProgress;
     std::shared_ptr<Hollin::Economy::EconomyService> Economy;
+    // Popups open with a sound.
+    std::shared_ptr<SilentAudioService> Audio = std::make_shared<SilentAudioService>();
     std::shared_ptr<RecordingVibrations> Vibrations = std::make_shared<RecordingVibrations>();
     std::shared_ptr<Engine::DI::Container> Container;
     std::shared_ptr<Hollin::Services::IObjectSpawner> Spawner;

@@ -15,6 +15,7 @@
 #include "Hollin/Vibrations/IVibrationSettings.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
+#include "Ui/SettingsPopup/OnOffSettingsSwitchSprite.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
 #include "Ui/SettingsPopup/SettingsButton.h"
@@ -67,8 +68,7 @@ protected:
             std::make_shared<Hollin::AssetLoading::AssetProvider>(Catalog));
         Container->Bind<Hollin::Services::IObjectSpawner>().FromInstance(
             std::make_shared<Hollin::Services::ObjectSpawner>(Container));
-        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(
-            std::make_shared<Testing::SilentAudioService>());
+        Container->Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
         Container->Bind<FakeSettings>()
             .As<Hollin::AudioService::IAudioSettings, Hollin::Vibrations::IVibrationSettings>()
             .FromInstance(Settings);
@@ -106,6 +106,31 @@ protected:
         }
         throw std::out_of_range(row);
     }
+    static Ui::SettingsPopup::OnOffSettingsSwitchSprite& SpriteSwitch(Ui::SettingsPopup::SettingsPopup& popup,
+                                                                      const std::string& row)
+    {
+        for (auto* widget :
+             popup.GetGameObject().GetComponentsInChildren<Ui::SettingsPopup::OnOffSettingsSwitchSprite>(true))
+        {
+            if (widget->GetTransform().Parent()->GetGameObject().Name() == row)
+            {
+                return *widget;
+            }
+        }
+        throw std::out_of_range(row);
+    }
+    static Engine::GameObject& Plate(Ui::SettingsPopup::OnOffSettingsSwitchSprite& widget, const std::string& name)
+    {
+        for (size_t i = 0; i < widget.GetTransform().ChildCount(); ++i)
+        {
+            auto& child = widget.GetTransform().GetChild(i).GetGameObject();
+            if (child.Name() == name)
+            {
+                return child;
+            }
+        }
+        throw std::out_of_range(name);
+    }
     static float HandleX(OnOffSettingsToggle& toggle)
     {
         auto& handle = dynamic_cast<Engine::RectTransform&>(toggle.GetTransform().GetChild(0));
@@ -115,6 +140,7 @@ protected:
     Engine::AssetCatalog Catalog;
     std::shared_ptr<Engine::NullSystemBackend> Browser = std::make_shared<Engine::NullSystemBackend>();
     std::shared_ptr<FakeSettings> Settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<Testing::SilentAudioService> Audio = std::make_shared<Testing::SilentAudioService>();
     std::shared_ptr<Engine::DI::Container> Container;
     std::shared_ptr<Hollin::Ui::PopUpManager> Manager;
 };
@@ -137,14 +163,19 @@ TEST_F(SettingsPopupTests, EachOpeningShowsTheStoredSettingsWithoutASlide)
         auto* popup = Open();
         ASSERT_NE(popup, nullptr);
 
-        const std::vector<std::pair<std::string, bool>> expected{
-            {"Music", !stored.MusicMuted}, {"Sound", !stored.SoundMuted}, {"Vibration", stored.VibrationOn}};
+        const std::vector<std::pair<std::string, bool>> expected{{"Music", !stored.MusicMuted},
+                                                                 {"Sound", !stored.SoundMuted}};
         for (const auto& [row, on] : expected)
         {
             auto& toggle = Toggle(*popup, row);
             EXPECT_EQ(toggle.IsEnabled, on) << row;
             EXPECT_FLOAT_EQ(HandleX(toggle), on ? 30.0f : -30.0f) << row;
         }
+        // The vibration switch shows its "ON" or its "OFF" plate.
+        auto& vibration = SpriteSwitch(*popup, "Vibration");
+        EXPECT_EQ(vibration.IsEnabled, stored.VibrationOn);
+        EXPECT_EQ(Plate(vibration, "On").ActiveSelf(), stored.VibrationOn);
+        EXPECT_EQ(Plate(vibration, "Off").ActiveSelf(), !stored.VibrationOn);
         popup->Close();
         StepFrames(1);
     }
@@ -173,8 +204,10 @@ TEST_F(SettingsPopupTests, AClickWritesTheSettingAtOnceAndSlidesWithinATenthOfAS
     StepFrames(6);
     EXPECT_FLOAT_EQ(HandleX(music), -30.0f);
 
-    Toggle(*popup, "Vibration").GetGameObject().GetComponent<Engine::Button>()->OnClick().Raise();
+    auto& vibration = SpriteSwitch(*popup, "Vibration");
+    vibration.GetGameObject().GetComponent<Engine::Button>()->OnClick().Raise();
     EXPECT_FALSE(Settings->Vibration);
+    EXPECT_TRUE(Plate(vibration, "Off").ActiveSelf()) << "a plate switch changes at once";
     Toggle(*popup, "Sound").GetGameObject().GetComponent<Engine::Button>()->OnClick().Raise();
     EXPECT_TRUE(Settings->Sound);
 }

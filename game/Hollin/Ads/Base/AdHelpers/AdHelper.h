@@ -10,6 +10,7 @@
 #include "Hollin/Ads/AdReward.h"
 #include "Hollin/Ads/Base/IAdHelper.h"
 #include "Hollin/Ads/IAdMediationSdk.h"
+#include "engine/Async/Task.h"
 
 namespace Hollin::Ads
 {
@@ -38,6 +39,12 @@ public:
 
     [[nodiscard]] const AdPayload& LastAdPayload() const { return _lastAdPayload; }
     [[nodiscard]] bool HasPendingCallback() const { return static_cast<bool>(_adCallback); }
+    // The wait before the next load after a failed one: 1 s after the first failure, doubling up to 64 s, and
+    // back to none once an ad has loaded.
+    [[nodiscard]] double RetryDelaySeconds() const { return _retryDelaySeconds; }
+
+    static constexpr double kFirstRetryDelaySeconds = 1.0;
+    static constexpr double kLongestRetryDelaySeconds = 64.0;
 
 protected:
     virtual void SubscribeForEvents() = 0;
@@ -68,12 +75,19 @@ protected:
     [[nodiscard]] const std::string& AdUnitId() const { return _adUnitId; }
 
 private:
+    void ScheduleRetry();
+    static Engine::Task<> RetryAfter(double seconds, AdHelper* self, std::weak_ptr<int> lifetime);
+
     std::shared_ptr<IAdMediationSdk> _sdk;
     std::string _adUnitId;
     AdPayload _lastAdPayload;
     AdCompletedCallback _adCallback;
     bool _isRewarded = false;
     std::vector<std::function<void()>> _unsubscribers;
+    double _retryDelaySeconds = 0.0;
+    bool _retryPending = false;
+    // Expires with the unit, so a retry still waiting does nothing.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 
     Engine::Event<const AdInfo&> _adInfoReceived;
     AdClickedEvent _adClicked;

@@ -118,6 +118,13 @@ Economy::CompletedTransaction EconomyEventsSender::CleanTransaction(const Econom
             Engine::Log::ErrorF("Transaction Patch Exception. Patcher: {}. Ex: {}",
                                 Engine::DI::TypeNames::Unqualified(Engine::DI::RuntimeTypeName(*patcher)), e.what());
         }
+        catch (...)
+        {
+            // A patcher may throw anything; the next one and the report must still run.
+            Engine::Log::ErrorF("Transaction Patch Exception. Patcher: {}. Ex: {}",
+                                Engine::DI::TypeNames::Unqualified(Engine::DI::RuntimeTypeName(*patcher)),
+                                "unknown exception");
+        }
     }
     return copy;
 }

@@ -9,6 +9,7 @@
 #include "Hollin/Analytics/Base/EventData/MissionCompletedEventData.h"
 #include "Hollin/Analytics/Base/EventData/MissionFailedEventData.h"
 #include "Hollin/Analytics/Base/EventNames/EventNames.h"
+#include "Hollin/Analytics/EventSenders/SenderGuard.h"
 #include "engine/Log/Log.h"
 
 namespace Hollin::Analytics
@@ -17,19 +18,24 @@ using Core::GameLoop::LevelEndResult;
 
 void GameplayEndEvents::OnGameOver(LevelEndResult result)
 {
-    _analytics->Quarlo().LogEvent(BuildMissionEvent(result));
+    SenderGuard::Run(
+        "GameplayEndEvents",
+        [&]
+        {
+            _analytics->Quarlo().LogEvent(BuildMissionEvent(result));
 
-    auto parameters = std::make_shared<AnalyticsData>(AnalyticsData::object());
-    const bool won = result == LevelEndResult::Win;
-    (*parameters)[EventNames::Appmetrica::GAMEPLAY_LEVEL] = std::to_string(_missionDataHelper->MissionNumber);
-    if (!won)
-    {
-        // The dictionary holds JSON values, so the result travels as its member name, as every provider writes it.
-        (*parameters)[EventNames::Appmetrica::Reason] = ResultName(result);
-    }
-    (*parameters)[EventNames::Appmetrica::TimeSpent] = _missionDataHelper->TimeSpent();
-    _analytics->AppMetrica().LogEvent(std::make_shared<CustomEventData>(
-        won ? EventNames::Appmetrica::LEVEL_COMPLETED : EventNames::Appmetrica::LEVEL_FAILED, parameters));
+            auto parameters = std::make_shared<AnalyticsData>(AnalyticsData::object());
+            const bool won = result == LevelEndResult::Win;
+            (*parameters)[EventNames::Appmetrica::GAMEPLAY_LEVEL] = std::to_string(_missionDataHelper->MissionNumber);
+            if (!won)
+            {
+                // The dictionary holds JSON values: the result travels as its member name, as providers write it.
+                (*parameters)[EventNames::Appmetrica::Reason] = ResultName(result);
+            }
+            (*parameters)[EventNames::Appmetrica::TimeSpent] = _missionDataHelper->TimeSpent();
+            _analytics->AppMetrica().LogEvent(std::make_shared<CustomEventData>(
+                won ? EventNames::Appmetrica::LEVEL_COMPLETED : EventNames::Appmetrica::LEVEL_FAILED, parameters));
+        });
 }
 
 EventDataPtr GameplayEndEvents::BuildMissionEvent(LevelEndResult result) const

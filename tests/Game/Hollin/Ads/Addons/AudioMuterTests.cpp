@@ -51,4 +51,13 @@ TEST_P(AudioMuterTests, MutesWhileAnAdIsOnScreenAndThenRestoresTheSettings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AudioMuterTests, ::testing::Values(AdFormat::Rewarded, AdFormat::Interstitial));
+TEST_P(AudioMuterTests, AnAdThatFailsAfterItWasDisplayedUnmutes)
+{
+    auto& callbacks = Sdk->Callbacks(GetParam());
+    callbacks.Displayed.Raise("unit", AdInfo{});
+    EXPECT_TRUE(component->SoundSource()->Mute());
+    callbacks.DisplayFailed.Raise("unit", AdErrorInfo{-1, "failed", "", "display failed"}, AdInfo{});
+    EXPECT_FALSE(component->SoundSource()->Mute());
+    EXPECT_TRUE(component->MusicSource()->Mute()) << "the player's own setting stays";
+}
 } // namespace

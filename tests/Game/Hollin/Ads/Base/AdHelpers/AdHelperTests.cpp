@@ -127,8 +127,8 @@ TEST_F(AdHelperTests, ALoadFailureAnswersThePendingRequestAndALaterHiddenAnswers
     const int loadsBefore = Sdk->LoadRequests(AdFormat::Rewarded);
 
     Sdk->Callbacks(AdFormat::Rewarded).LoadFailed.Raise("unit", AdErrorInfo{204, "No Fill", "", "no fill"});
-    EXPECT_EQ(Sdk->LoadRequests(AdFormat::Rewarded), loadsBefore + 1) << "a new load starts at once";
     ASSERT_TRUE(StepUntilShowEnds(AdFormat::Rewarded));
+    EXPECT_GT(Sdk->LoadRequests(AdFormat::Rewarded), loadsBefore);
 
     const std::vector<std::string> expected{"displayed shop", "answer a false", "load failed shop",
                                             "rewarded shop",  "info coins",     "hidden shop"};
@@ -146,5 +146,45 @@ TEST_F(AdHelperTests, ASecondRequestWhileOneWaitsAnswersTheFirstNotRewarded)
     // The second found no ad ready (the first took it) and was answered at once as well.
     const std::vector<std::string> expected{"answer a false", "answer b false", "displayed second", "hidden second"};
     EXPECT_EQ(journal.Lines, expected);
+}
+TEST_F(AdHelperTests, FailedLoadsAreRetriedForEverWithAGrowingWait)
+{
+    Sdk->SetLoadsFail(true);
+    Rv().ShowAd([](bool) {}, Payload("first"));
+    ASSERT_TRUE(StepUntilShowEnds(AdFormat::Rewarded));
+    StepFrames(2);
+    ASSERT_EQ(Rv().RetryDelaySeconds(), AdHelper::kFirstRetryDelaySeconds);
+
+    // Three seconds of failing loads: the retries after 1 s and 2 s more, not one a frame.
+    const int loadsBefore = Sdk->LoadRequests(AdFormat::Rewarded);
+    StepFrames(180);
+    EXPECT_LE(Sdk->LoadRequests(AdFormat::Rewarded) - loadsBefore, 2);
+    EXPECT_GE(Sdk->LoadRequests(AdFormat::Rewarded) - loadsBefore, 1);
+
+    // The wait doubles up to 64 s and stays there, and a load that succeeds ends the waiting.
+    StepFrames(1500, 1.0f / 10.0f);
+    EXPECT_EQ(Rv().RetryDelaySeconds(), AdHelper::kLongestRetryDelaySeconds);
+    Sdk->SetLoadsFail(false);
+    ASSERT_TRUE(StepUntil([&] { return Rv().IsAdReady(); }, 70 * 10, 1.0f / 10.0f));
+    EXPECT_EQ(Rv().RetryDelaySeconds(), 0.0);
+}
+
+TEST_F(AdHelperTests, AThrowingListenerIsLoggedAndTheUnitGoesOn)
+{
+    Journal journal(Rv());
+    Rv().AdHidden().Add([](const AdPayload&, const std::string&) { throw std::runtime_error("listener broke"); });
+    Rv().AdInfoReceived().Add([](const AdInfo&) { throw std::runtime_error("revenue listener broke"); });
+    Journal later(Rv());
+    Sdk->SetShowOutcome(SimulatedAdOutcome::WatchedToEnd);
+    const int loadsBefore = Sdk->LoadRequests(AdFormat::Rewarded);
+
+    Rv().ShowAd(journal.Answer("a"), Payload("shop"));
+    ASSERT_TRUE(StepUntilShowEnds(AdFormat::Rewarded));
+    StepFrames(3);
+
+    EXPECT_EQ(later.Lines, (std::vector<std::string>{"displayed shop", "rewarded shop", "info coins", "hidden shop"}))
+        << "the listeners after a failing one still hear every event";
+    EXPECT_GT(Sdk->LoadRequests(AdFormat::Rewarded), loadsBefore) << "the next ad is loaded after the hidden one";
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Exception, "listener broke"));
 }
 } // namespace
