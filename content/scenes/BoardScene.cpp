@@ -39,6 +39,7 @@
 #include "Core/GameGrid/Tiles/TileMaskBuilder.h"
 #include "Core/GameGrid/View/BoardCamera.h"
 #include "Core/GameGrid/View/CellViewConfig.h"
+#include "Core/GameGrid/View/BoardFraming.h"
 #include "Core/GameGrid/View/GameGridView.h"
 #include "Core/GameGrid/View/GridBg.h"
 #include "Core/GameGrid/View/GridBgPart.h"
@@ -459,6 +460,8 @@ GearRewardsCollector& BuildBoard(Engine::Scene& scene, Engine::DI::SceneContext&
 
     auto& row = Engine::GameObject::Create("OfferRow", scene);
     row.GetTransform().SetPosition({BoardLayout::kBoardX, 0.0f, BoardLayout::kOfferRowZ});
+    // Each level frames the view on its own board and puts the row just under it.
+    board.AddComponent<BoardFraming>().Setup(&camera, &board.GetTransform(), &row.GetTransform(), {});
     auto& sortingRoot =
         row.AddComponentWith<GearsSortingRoot>([&](GearsSortingRoot& r) { r.Setup(row.GetTransform(), 0.15f, 7.5f); });
     auto& gearSpawner =
@@ -501,7 +504,11 @@ Engine::Animation& AddNudge(Engine::GameObject& button, const char* clipName)
 
 RerollButton& AddRerollButton(Engine::RectTransform& root)
 {
-    auto& button = MakeRect("RerollButton", root, {390.0f, -880.0f}, {220.0f, 110.0f}).GetGameObject();
+    // Beside the play button, in the strip under the board's viewport.
+    auto& rerollRect = MakeRect("RerollButton", root, {380.0f, 0.0f}, {220.0f, 110.0f});
+    const Engine::Vector2 stripCentre{0.5f, BoardLayout::kViewportBottom / 2.0f};
+    rerollRect.SetAnchors(stripCentre, stripCentre);
+    auto& button = rerollRect.GetGameObject();
     button.AddComponent<Engine::Image>().SetColor(Engine::Color(0.95f, 0.72f, 0.2f, 1.0f));
     button.AddComponent<Engine::Button>();
     auto grey = Engine::UiMaterial::Create("Grayscale");
@@ -525,12 +532,18 @@ RerollButton& AddRerollButton(Engine::RectTransform& root)
 
 void BuildBoardUi(Engine::Transform& canvas)
 {
-    auto& prepareViews = MakeRect("PrepareStageViews", canvas, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto& root = MakeRect("Root", prepareViews, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    auto& prepareViews = MakeRect("PrepareStageViews", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    prepareViews.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& root = MakeRect("Root", prepareViews, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     prepareViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Prepare,
                                                                              &root.GetGameObject());
     auto& reroll = AddRerollButton(root);
-    auto& button = MakeRect("PlayButton", root, {0.0f, -880.0f}, {320.0f, 110.0f}).GetGameObject();
+    // In the strip under the board's viewport, whatever the screen's shape.
+    auto& buttonRect = MakeRect("PlayButton", root, {0.0f, 0.0f}, {320.0f, 110.0f});
+    const Engine::Vector2 stripCentre{0.5f, BoardLayout::kViewportBottom / 2.0f};
+    buttonRect.SetAnchors(stripCentre, stripCentre);
+    auto& button = buttonRect.GetGameObject();
     button.AddComponent<Engine::Image>().SetColor(Engine::Color(0.3f, 0.75f, 0.35f, 1.0f));
     button.AddComponent<Engine::Button>();
     button.AddComponent<PlayButton>();

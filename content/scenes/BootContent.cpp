@@ -6,6 +6,7 @@
 #include "Meta/MetaDataAssets.h"
 #include "art/CursorSprites.h"
 #include "art/IconPainters.h"
+#include "art/UiSprites.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/EventSystem.h"
 #include "fight/FightViewConfigs.h"
+#include "scenes/AdPlayingCardTemplate.h"
 #include "scenes/AnalyticsServiceTemplate.h"
 #include "scenes/AudioServiceTemplate.h"
 #include "scenes/BoardScene.h"
@@ -51,6 +53,8 @@ void RegisterBootContent()
     RegisterAudioServiceTemplate(Engine::AssetCatalog::Global());
     RegisterDebugObjectsTemplates(Engine::AssetCatalog::Global());
     RegisterCursorSprites();
+    RegisterUiPainters();
+    RegisterAdPlayingCardTemplate();
     IconPainters::Register();
     IconPainters::RegisterTextSprites();
     RegisterAnalyticsServiceTemplate(Engine::AssetCatalog::Global());

@@ -135,13 +135,14 @@ Tower& MakeTower(Engine::Scene& scene, const std::string& name, float x, float s
     const Engine::Vector2 size = skin->Sprites().front()->WorldSize();
     object.AddComponentWith<Engine::BoxCollider>([&](Engine::BoxCollider& c) { c.SetSize({size.x, size.y, 1.0f}); });
 
-    // The box units of this side come out of, at the tower's foot on the fight's lane.
+    // The box units of this side come out of, at the tower's foot on the fight's lane. It is deep enough up and down
+    // the lane that a crowd of one side spreads out instead of standing on one spot.
     auto& area = Engine::GameObject::Create("Spawn Area", scene);
     area.GetTransform().SetPosition({spawnX, FightLayout::kLaneY, 0.0f});
     auto& box = area.AddComponentWith<Engine::BoxCollider>(
         [](Engine::BoxCollider& c)
         {
-            c.SetSize({0.8f, 0.3f, 0.4f});
+            c.SetSize({0.8f, 0.6f, 0.4f});
             c.SetIsTrigger(true);
         });
 

@@ -1,6 +1,9 @@
 #include "scenes/GameplayScenes.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/UiControls.h"
+
+#include "art/UiSprites.h"
 
 #include <memory>
 
@@ -22,6 +25,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Text.h"
 #include "scenes/BoardScene.h"
 #include "scenes/FightScene.h"
 #include "scenes/InLevelScreens.h"
@@ -33,7 +37,21 @@ namespace
 {
 namespace SceneNames = Hollin::SceneLoading::SceneNames;
 
-// One wave's marker: a dot that gets a completed tick.
+constexpr float kWavesBarWidth = 600.0f;
+constexpr float kMarkerSize = 36.0f;
+
+Engine::SpritePtr Dot(const char* name, Engine::Color color)
+{
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->Name = name;
+    sprite->Size = {kMarkerSize, kMarkerSize};
+    sprite->Painter = "Circle";
+    sprite->BaseColor = color;
+    return sprite;
+}
+
+// One wave's marker: a dark dot that gets a gold completed dot. The bar places markers by their distance from its
+// left end, so the marker is anchored there and centred on its point.
 std::shared_ptr<const Engine::ObjectTemplate> WaveMarkerTemplate()
 {
     static const auto marker =
@@ -41,9 +59,14 @@ std::shared_ptr<const Engine::ObjectTemplate> WaveMarkerTemplate()
             "WaveProgressPoint",
             [](Engine::GameObject& root)
             {
-                root.AddComponent<Engine::Image>();
-                auto& completed = MakeRect("Completed", root.GetTransform(), {0.0f, 0.0f}, {24.0f, 24.0f});
-                completed.GetGameObject().AddComponent<Engine::Image>();
+                auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
+                rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+                rect.SetSizeDelta({kMarkerSize, kMarkerSize});
+                root.AddComponent<Engine::Image>().SetSprite(Dot("wave_marker", Engine::Color(0.12f, 0.14f, 0.22f)));
+                auto& completed = MakeRect("Completed", root.GetTransform(), {0.0f, 0.0f},
+                                           {kMarkerSize - 10.0f, kMarkerSize - 10.0f});
+                completed.GetGameObject().AddComponent<Engine::Image>().SetSprite(
+                    Dot("wave_marker_done", UiLook::kGold));
                 root.AddComponent<Core::WavesProgressBar::WaveProgressPoint>().SetCompletedView(
                     &completed.GetGameObject());
             }));
@@ -78,9 +101,20 @@ void BuildGameplayUi(Engine::Scene& scene)
     canvasObject->AddComponent<Engine::Canvas>();
     auto& canvas = canvasObject->GetTransform();
 
-    auto& bar = MakeRect("WavesProgressBar", canvas, {0.0f, 860.0f}, {600.0f, 40.0f});
-    auto& fill = MakeRect("Fill", bar, {0.0f, 0.0f}, {600.0f, 16.0f}).GetGameObject().AddComponent<Engine::Image>();
-    auto& markers = MakeRect("Markers", bar, {0.0f, 0.0f}, {600.0f, 40.0f});
+    // Along the top edge, between the exit and restart buttons in the corners.
+    auto& bar = MakeRect("WavesProgressBar", canvas, {0.0f, -100.0f}, {kWavesBarWidth, 40.0f});
+    bar.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    auto& track =
+        MakeRect("Track", bar, {0.0f, 0.0f}, {kWavesBarWidth, 18.0f}).GetGameObject().AddComponent<Engine::Image>();
+    track.SetSprite(PanelSprite(UiLook::kPanel));
+    track.SetType(Engine::ImageType::Sliced);
+    auto& fill =
+        MakeRect("Fill", bar, {0.0f, 0.0f}, {kWavesBarWidth, 12.0f}).GetGameObject().AddComponent<Engine::Image>();
+    fill.SetColor(UiLook::kGold);
+    fill.SetType(Engine::ImageType::Filled);
+    fill.SetFillMethod(Engine::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
+    auto& markers = MakeRect("Markers", bar, {0.0f, 0.0f}, {kWavesBarWidth, 40.0f});
     bar.GetGameObject().AddComponent<Core::WavesProgressBar::WavesProgressBar>().Setup(&markers, WaveMarkerTemplate(),
                                                                                        &fill);
 
@@ -89,9 +123,9 @@ void BuildGameplayUi(Engine::Scene& scene)
     auto& actionRoot = MakeRect("Root", actionViews, {0.0f, 0.0f}, {720.0f, 1280.0f});
     actionViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Action,
                                                                             &actionRoot.GetGameObject());
-    auto& restart = MakeRect("RestartLevelButton", canvas, {280.0f, 580.0f}, {96.0f, 96.0f}).GetGameObject();
-    restart.AddComponent<Engine::Image>();
-    restart.AddComponent<Engine::Button>();
+    auto& restart =
+        MakeFramedButton("RestartLevelButton", canvas, {-95.0f, -100.0f}, {150.0f, 90.0f}, UiLook::kNeutral, "Retry");
+    dynamic_cast<Engine::RectTransform&>(restart.GetTransform()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     restart.AddComponent<Core::RestartLevelButton>();
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);

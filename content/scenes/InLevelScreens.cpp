@@ -2,8 +2,14 @@
 
 #include "scenes/ContentRects.h"
 #include "scenes/PopupEffects.h"
+#include "scenes/UiControls.h"
 #include "scenes/UiSettingsTemplates.h"
 
+#include "art/UiSprites.h"
+#include "fight/UnitPoseView.h"
+#include "scenes/BoardScene.h"
+
+#include <algorithm>
 #include <string>
 
 #include "Core/GameLoop/GameplayStage.h"
@@ -66,43 +72,36 @@ Engine::RectTransform& Stretch(Engine::RectTransform& rect)
 }
 
 Engine::Text& MakeText(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                       Engine::Vector2 size, const std::string& text = {})
+                       Engine::Vector2 size, const std::string& text = {}, float fontSize = 40.0f)
 {
-    auto& label = MakeRect(name, parent, position, size).GetGameObject().AddComponent<Engine::Text>();
-    label.SetText(text);
-    return label;
+    return MakeCaption(name, parent, position, size, text, fontSize);
 }
 
-// An image with a UI button and a caption child.
+// A framed button face with a UI button and a white caption child.
 Engine::GameObject& MakeButton(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                               Engine::Vector2 size, Engine::Text** caption = nullptr)
+                               Engine::Vector2 size, Engine::Text** caption = nullptr,
+                               Engine::Color face = UiLook::kNeutral)
 {
-    auto& object = MakeRect(name, parent, position, size).GetGameObject();
-    object.AddComponent<Engine::Image>();
-    object.AddComponent<Engine::Button>();
-    auto& label = MakeText("Label", object.GetTransform(), {0.0f, 0.0f}, size);
-    if (caption != nullptr)
-    {
-        *caption = &label;
-    }
-    return object;
+    return MakeFramedButton(name, parent, position, size, face, {}, caption);
 }
 
-// The popup's root fills the screen with a dim backdrop; its panel sits in the middle.
+// The popup's root fills the screen with a dim backdrop; its framed panel sits in the middle.
 Engine::RectTransform& PopupPanel(Engine::GameObject& root, Engine::Vector2 size)
 {
     Stretch(dynamic_cast<Engine::RectTransform&>(root.GetTransform()));
-    root.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    root.AddComponent<Engine::Image>().SetColor(UiLook::kDim);
     auto& panel = MakeRect("Panel", root.GetTransform(), {0.0f, 0.0f}, size);
-    panel.GetGameObject().AddComponent<Engine::Image>();
+    auto& image = panel.GetGameObject().AddComponent<Engine::Image>();
+    image.SetSprite(PanelSprite(UiLook::kPanel));
+    image.SetType(Engine::ImageType::Sliced);
     return panel;
 }
 
 Ui::ConfirmPopup::ButtonWithLabel& MakeLabelledButton(const std::string& name, Engine::Transform& parent,
-                                                      Engine::Vector2 position)
+                                                      Engine::Vector2 position, Engine::Color face)
 {
     Engine::Text* caption = nullptr;
-    auto& object = MakeButton(name, parent, position, {220.0f, 90.0f}, &caption);
+    auto& object = MakeButton(name, parent, position, {280.0f, 110.0f}, &caption, face);
     auto& button = object.AddComponent<Ui::ConfirmPopup::ButtonWithLabel>();
     button.SetLabel(caption);
     return button;
@@ -110,11 +109,12 @@ Ui::ConfirmPopup::ButtonWithLabel& MakeLabelledButton(const std::string& name, E
 
 void BuildConfirmPopup(Engine::GameObject& root)
 {
-    auto& panel = PopupPanel(root, {600.0f, 480.0f});
-    auto& title = MakeText("Title", panel, {0.0f, 170.0f}, {560.0f, 70.0f});
-    auto& description = MakeText("Description", panel, {0.0f, 30.0f}, {560.0f, 180.0f});
-    auto& accept = MakeLabelledButton("AcceptButton", panel, {-140.0f, -160.0f});
-    auto& reject = MakeLabelledButton("RejectButton", panel, {140.0f, -160.0f});
+    auto& panel = PopupPanel(root, {720.0f, 520.0f});
+    auto& title = MakeText("Title", panel, {0.0f, 180.0f}, {660.0f, 80.0f}, {}, 52.0f);
+    title.SetColor(UiLook::kGold);
+    auto& description = MakeText("Description", panel, {0.0f, 40.0f}, {640.0f, 180.0f}, {}, 36.0f);
+    auto& accept = MakeLabelledButton("AcceptButton", panel, {-160.0f, -170.0f}, UiLook::kDanger);
+    auto& reject = MakeLabelledButton("RejectButton", panel, {160.0f, -170.0f}, UiLook::kGo);
     root.AddComponent<Ui::ConfirmPopup::ConfirmPopup>().Setup(&title, &description, &accept, &reject);
     AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
@@ -122,15 +122,16 @@ void BuildConfirmPopup(Engine::GameObject& root)
 
 void BuildNoCoinsPopup(Engine::GameObject& root)
 {
-    auto& panel = PopupPanel(root, {600.0f, 420.0f});
-    MakeText("Title", panel, {0.0f, 150.0f}, {560.0f, 70.0f}, "Not enough coins");
-    auto& reward = MakeText("Reward", panel, {0.0f, 20.0f}, {560.0f, 120.0f});
+    auto& panel = PopupPanel(root, {660.0f, 460.0f});
+    MakeText("Title", panel, {0.0f, 160.0f}, {560.0f, 80.0f}, "Not enough coins", 48.0f).SetColor(UiLook::kGold);
+    auto& reward = MakeText("Reward", panel, {0.0f, 30.0f}, {560.0f, 120.0f}, {}, 56.0f);
     Engine::Text* caption = nullptr;
-    auto& video = MakeButton("VideoButton", panel, {0.0f, -140.0f}, {300.0f, 90.0f}, &caption);
-    caption->SetText("Watch");
+    auto& video = MakeButton("VideoButton", panel, {0.0f, -140.0f}, {320.0f, 110.0f}, &caption, UiLook::kGold);
+    caption->SetText("Watch ad");
     root.AddComponent<Ui::NoCoinsPopup::NoCoinsPopup>().Setup(&reward, video.GetComponent<Engine::Button>(),
                                                               "+{0}<sprite name=soft>");
-    auto& close = MakeButton("CloseButton", panel, {260.0f, 170.0f}, {64.0f, 64.0f});
+    auto& close = MakeButton("CloseButton", panel, {280.0f, 180.0f}, {72.0f, 72.0f}, &caption, UiLook::kDanger);
+    caption->SetText("X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
     AddPopupOpening(root, panel.GetGameObject());
     SceneSounds::Dress(root);
@@ -151,7 +152,9 @@ void AddRaycastBlock(Engine::Scene& scene)
 void AddAbandonButton(Engine::Transform& canvas)
 {
     Engine::Text* caption = nullptr;
-    auto& object = MakeButton("AbandonGameButton", canvas, {-280.0f, 580.0f}, {96.0f, 96.0f}, &caption);
+    auto& object =
+        MakeButton("AbandonGameButton", canvas, {95.0f, -100.0f}, {150.0f, 90.0f}, &caption, UiLook::kDanger);
+    dynamic_cast<Engine::RectTransform&>(object.GetTransform()).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
     object.AddComponent<Hollin::Analytics::ExitToMenuEventSender>();
@@ -183,8 +186,10 @@ std::shared_ptr<const Engine::ObjectTemplate> RewardsRowTemplate()
             "RewardsLayout",
             [](Engine::GameObject& root)
             {
-                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({560.0f, 190.0f});
-                root.AddComponent<Engine::HorizontalLayoutGroup>().SetSpacing(20.0f);
+                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({760.0f, 190.0f});
+                auto& layout = root.AddComponent<Engine::HorizontalLayoutGroup>();
+                layout.SetSpacing(20.0f);
+                layout.SetChildAlignment(Engine::TextAlignment::Center);
                 root.AddComponent<Ui::InGame::RewardsLayout>().Setup(&root.GetTransform());
             }));
     return row;
@@ -195,9 +200,16 @@ Ui::InGame::RewardsRoot& MakeResultScreen(Engine::GameObject& screen, const std:
 {
     Stretch(dynamic_cast<Engine::RectTransform&>(screen.GetTransform()));
     screen.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
-    MakeText("Title", screen.GetTransform(), {0.0f, 380.0f}, {600.0f, 100.0f}, title);
-    auto& rows = MakeRect("Rewards", screen.GetTransform(), {0.0f, 60.0f}, {600.0f, 480.0f});
-    rows.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>().SetSpacing(10.0f);
+    auto& panel = MakeRect("Panel", screen.GetTransform(), {0.0f, 0.0f}, {860.0f, 1000.0f}).GetGameObject();
+    auto& panelImage = panel.AddComponent<Engine::Image>();
+    panelImage.SetSprite(PanelSprite(UiLook::kPanel));
+    panelImage.SetType(Engine::ImageType::Sliced);
+    panelImage.SetRaycastTarget(false);
+    MakeText("Title", screen.GetTransform(), {0.0f, 390.0f}, {760.0f, 120.0f}, title, 88.0f).SetColor(UiLook::kGold);
+    auto& rows = MakeRect("Rewards", screen.GetTransform(), {0.0f, 40.0f}, {760.0f, 520.0f});
+    auto& layout = rows.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(10.0f);
+    layout.SetChildAlignment(Engine::TextAlignment::Center);
     auto& rewards = screen.AddComponent<Ui::InGame::RewardsRoot>();
     rewards.Setup(&rows, RewardsRowTemplate());
     return rewards;
@@ -207,17 +219,21 @@ Ui::InGame::WinScreen& AddWinScreen(Engine::Transform& canvas)
 {
     auto& screen = MakeRect("WinScreen", canvas, {}, {}).GetGameObject();
     auto& rewards = MakeResultScreen(screen, "Victory!");
-    auto& collectRoot = MakeRect("CollectRoot", screen.GetTransform(), {-150.0f, -300.0f}, {260.0f, 100.0f});
+    auto& collectRoot = MakeRect("CollectRoot", screen.GetTransform(), {-180.0f, -330.0f}, {320.0f, 120.0f});
     Engine::Text* caption = nullptr;
-    auto& collect = MakeButton("CollectButton", collectRoot, {}, {260.0f, 100.0f}, &caption);
+    auto& collect = MakeButton("CollectButton", collectRoot, {}, {320.0f, 120.0f}, &caption, UiLook::kGo);
     caption->SetText("Collect");
-    auto& x2 = MakeButton("CollectX2Button", screen.GetTransform(), {150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
+    auto& x2 = MakeButton("CollectX2Button", screen.GetTransform(), {180.0f, -330.0f}, {320.0f, 120.0f}, &caption,
+                          UiLook::kGold);
     caption->SetText("Collect x2");
+    caption->GetRectTransform()->SetAnchoredPosition({30.0f, 3.0f});
     ReportClicks(collect, "collect", Hollin::Analytics::AnalyticsLocation::InGame);
     ReportClicks(x2, "collect_x2", Hollin::Analytics::AnalyticsLocation::InGame);
-    auto& rvIcon = MakeRect("RvIcon", x2.GetTransform(), {-100.0f, 0.0f}, {48.0f, 48.0f})
+    auto& rvIcon = MakeRect("RvIcon", x2.GetTransform(), {-115.0f, 3.0f}, {56.0f, 56.0f})
                        .GetGameObject()
                        .AddComponent<Engine::Image>();
+    rvIcon.SetSprite(VideoIconSprite());
+    rvIcon.SetRaycastTarget(false);
     auto& win = screen.AddComponent<Ui::InGame::WinScreen>();
     win.SetRewardsRoot(&rewards);
     win.Setup(collect.GetComponent<Engine::Button>(), x2.GetComponent<Engine::Button>(), &rvIcon, &collectRoot);
@@ -229,13 +245,14 @@ Ui::InGame::LoseScreen& AddLoseScreen(Engine::Transform& canvas)
 {
     auto& screen = MakeRect("LoseScreen", canvas, {}, {}).GetGameObject();
     auto& rewards = MakeResultScreen(screen, "Defeat");
-    auto& againRoot = MakeRect("AgainRoot", screen.GetTransform(), {150.0f, -300.0f}, {260.0f, 100.0f});
+    auto& againRoot = MakeRect("AgainRoot", screen.GetTransform(), {180.0f, -330.0f}, {320.0f, 120.0f});
     Engine::Text* caption = nullptr;
-    auto& again = MakeButton("PlayAgainButton", againRoot, {}, {260.0f, 100.0f}, &caption);
+    auto& again = MakeButton("PlayAgainButton", againRoot, {}, {320.0f, 120.0f}, &caption, UiLook::kGo);
     caption->SetText("Play again");
     again.AddComponent<Core::RestartLevelButton>();
     ReportClicks(again, "play_again", Hollin::Analytics::AnalyticsLocation::GameOverLose);
-    auto& exit = MakeButton("ExitButton", screen.GetTransform(), {-150.0f, -300.0f}, {260.0f, 100.0f}, &caption);
+    auto& exit = MakeButton("ExitButton", screen.GetTransform(), {-180.0f, -330.0f}, {320.0f, 120.0f}, &caption,
+                            UiLook::kNeutral);
     caption->SetText("Leave");
     exit.AddComponent<Ui::ConfirmPopup::ExitToMenuButton>();
     exit.AddComponent<Hollin::Analytics::ExitToMenuClickEvent>().Setup("exit_to_menu", "");
@@ -255,7 +272,11 @@ void AddGameOverScreens(Engine::Transform& canvas)
 }
 // One cell per player unit of the units table.
 constexpr int kAllyCellsCount = 5;
-constexpr float kAllyCellWidth = 132.0f;
+// Five cells fit the narrowest canvas (9:19.5) and the strip under the board fits them on the shortest (3:4).
+constexpr float kAllyCellWidth = 180.0f;
+constexpr float kAllyCellHeight = 124.0f;
+constexpr float kAllyCellGap = 8.0f;
+constexpr float kFigureColumn = 84.0f;
 
 // A quick squeeze of the cell when a unit is bought.
 Engine::AnimationClipPtr BuyClip()
@@ -272,30 +293,41 @@ Engine::AnimationClipPtr BuyClip()
     return clip;
 }
 
+// The whole cell is the buy button: the unit's figure and level on the left (under the opened root), its price on
+// the right; a locked unit shows a lock plate instead of the figure. The face greys out while the wallet cannot pay.
 Ui::InGame::CharacterBuyCell& AddAllyCell(Engine::Transform& row, int index)
 {
-    const float x = (static_cast<float>(index) - (kAllyCellsCount - 1) / 2.0f) * (kAllyCellWidth + 8.0f);
-    auto& cell =
-        MakeRect("CharacterBuyCell" + std::to_string(index), row, {x, 0.0f}, {kAllyCellWidth, 200.0f}).GetGameObject();
-    auto& opened = MakeRect("Opened", cell.GetTransform(), {}, {kAllyCellWidth, 200.0f}).GetGameObject();
-    auto& figure = MakeRect("Figure", opened.GetTransform(), {0.0f, 40.0f}, {110.0f, 110.0f});
-    auto& skin = opened.AddComponent<Ui::Menu::UnitSkinView>();
-    skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
-    auto& closed = MakeRect("Closed", cell.GetTransform(), {}, {kAllyCellWidth, 200.0f}).GetGameObject();
-    closed.AddComponent<Engine::Image>().SetColor(Engine::Color(0.2f, 0.2f, 0.2f, 0.8f));
-    closed.SetActive(false);
-
-    auto& level = MakeText("Level", cell.GetTransform(), {0.0f, 85.0f}, {kAllyCellWidth, 30.0f});
+    const Engine::Vector2 size{kAllyCellWidth, kAllyCellHeight};
+    const float x = (static_cast<float>(index) - (kAllyCellsCount - 1) / 2.0f) * (kAllyCellWidth + kAllyCellGap);
+    auto& cell = MakeRect("CharacterBuyCell" + std::to_string(index), row, {x, 0.0f}, size).GetGameObject();
     Engine::Text* price = nullptr;
-    auto& buy = MakeButton("BuyButton", cell.GetTransform(), {0.0f, -60.0f}, {kAllyCellWidth, 70.0f}, &price);
-    auto& image = *buy.GetComponent<Engine::Image>();
+    auto& buy = MakeButton("BuyButton", cell.GetTransform(), {}, size, &price, UiLook::kPanelLight);
     auto& button = *buy.GetComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
     auto& stateButton = buy.AddComponent<Hollin::Utils::StateButton>();
     stateButton.SetButton(&button);
     auto grey = Engine::UiMaterial::Create("Grayscale");
     grey->SetGrayscale(true);
     stateButton.SetGrayscaleMat(grey);
+    price->GetRectTransform()->SetAnchoredPosition({kFigureColumn / 2.0f, 3.0f});
+    price->GetRectTransform()->SetSizeDelta({kAllyCellWidth - kFigureColumn, kAllyCellHeight - 16.0f});
+    price->SetFontSize(28.0f);
+    stateButton.SetTextStates({Hollin::Utils::StateButton::GlyphicStates(price, nullptr, nullptr, UiLook::kCaption,
+                                                                         Engine::Color(0.8f, 0.8f, 0.8f, 1.0f))});
+
+    const Engine::Vector2 column{-(kAllyCellWidth - kFigureColumn) / 2.0f, 0.0f};
+    auto& opened = MakeRect("Opened", buy.GetTransform(), column, {kFigureColumn, kAllyCellHeight}).GetGameObject();
+    auto& figure = MakeRect("Figure", opened.GetTransform(), {0.0f, 12.0f}, {66.0f, 80.0f});
+    auto& pose = figure.GetGameObject().AddComponent<Engine::Image>();
+    pose.SetRaycastTarget(false);
+    auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
+    auto& skin = opened.AddComponent<Ui::Menu::UnitSkinView>();
+    skin.Setup(&skeleton);
+    figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &pose, false);
+    auto& level = MakeText("Level", opened.GetTransform(), {0.0f, -42.0f}, {kFigureColumn, 30.0f}, {}, 22.0f);
+    auto& closed = MakeRect("Closed", buy.GetTransform(), column, {kFigureColumn, kAllyCellHeight}).GetGameObject();
+    MakeText("Lock", closed.GetTransform(), {0.0f, 0.0f}, {kFigureColumn, 40.0f}, "LOCKED", 18.0f)
+        .SetColor(Engine::Color(0.75f, 0.75f, 0.8f, 1.0f));
+    closed.SetActive(false);
 
     auto& animation = cell.AddComponent<Engine::Animation>();
     animation.AddClip(BuyClip());
@@ -305,6 +337,7 @@ Ui::InGame::CharacterBuyCell& AddAllyCell(Engine::Transform& row, int index)
     parts.ButtonBuy = &stateButton;
     parts.LabelPrice = price;
     parts.LabelLevel = &level;
+    parts.PricePattern = "{1}<sprite name={0}>";
     parts.RootOpened = &opened;
     parts.RootClosed = &closed;
     parts.SkinView = &skin;
@@ -315,12 +348,16 @@ Ui::InGame::CharacterBuyCell& AddAllyCell(Engine::Transform& row, int index)
     return component;
 }
 
-// The ally shop along the bottom, shown only while a fight runs.
+// The ally shop in the strip under the board, where the play button stands during Prepare; shown only while a
+// fight runs.
 void AddAllyShop(Engine::Transform& canvas)
 {
     auto& holder = MakeRect("CharacterBuy", canvas, {}, {});
     Stretch(holder);
-    auto& row = MakeRect("CharacterBuyRoot", holder, {0.0f, -520.0f}, {720.0f, 200.0f});
+    auto& row = MakeRect("CharacterBuyRoot", holder, {0.0f, 0.0f},
+                         {kAllyCellsCount * (kAllyCellWidth + kAllyCellGap), kAllyCellHeight});
+    const Engine::Vector2 stripCentre{0.5f, BoardLayout::kViewportBottom / 2.0f};
+    row.SetAnchors(stripCentre, stripCentre);
     std::vector<Ui::InGame::CharacterBuyCell*> cells;
     for (int i = 0; i < kAllyCellsCount; ++i)
     {

@@ -44,6 +44,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasRenderMode.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/RectMask2D.h"
@@ -65,6 +66,8 @@ using Ui::Menu::MenuPanel;
 using Ui::Menu::MenuPanelId;
 
 constexpr float kPanelGap = 0.0f;
+// Behind the popups' plane, so a popup is nearer to the camera as well as later in the sorting order.
+constexpr float kMenuPlaneDistance = 10.0f;
 
 Engine::RectTransform& Rect(const std::string& name, Engine::Transform& parent, Vector2 size, Vector2 position)
 {
@@ -423,7 +426,12 @@ void BuildMainMenu(Engine::Scene& scene)
 
     auto canvasObject = Engine::GameObject::CreateDetachedWith<Engine::RectTransform>("MainMenu Canvas");
     canvasObject->MoveToScene(scene);
-    canvasObject->AddComponent<Engine::Canvas>();
+    // Drawn through the menu's camera like the popups, so the popups' sorting order puts them in front: an overlay
+    // canvas would always draw (and take taps) over any camera canvas.
+    auto& menuCanvas = canvasObject->AddComponent<Engine::Canvas>();
+    menuCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    menuCanvas.SetWorldCamera(&camera);
+    menuCanvas.SetPlaneDistance(kMenuPlaneDistance);
     auto& canvas = canvasObject->GetTransform();
 
     auto& scrollRect = Stretched("MainScreenScroll", canvas);

@@ -14,6 +14,7 @@
 #include "Hollin/Utils/TypeExtensions.h"
 #include "Hollin/Utils/UI/StateButton.h"
 #include "Meta/TalentId.h"
+#include "Ui/Menu/ScrollRect/ScrollRectNested.h"
 #include "Ui/Menu/TalentsScreen/MenuTalentCell.h"
 #include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
 #include "Ui/Menu/TalentsScreen/TalentRarityViewConfigs.h"
@@ -28,6 +29,7 @@
 #include "Ui/Menu/UnitsScreen/UnitStatView.h"
 #include "Ui/Menu/UnitsScreen/UnitUpgradePopup.h"
 #include "Ui/Menu/UnitsScreen/UnitsScreen.h"
+#include "art/UiSprites.h"
 #include "audio/SceneSounds.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
@@ -37,10 +39,12 @@
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/GridLayoutGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/UiMaterial.h"
 #include "fight/UnitPoseView.h"
 
 namespace Content
@@ -92,6 +96,22 @@ Ui::Menu::UnitSkinView& SkinView(Engine::Transform& parent, Vector2 position, Ve
     return skin;
 }
 
+// A purchase button's inactive look: the face greys out while the price cannot be paid.
+void GreyWhenUnaffordable(Hollin::Utils::StateButton& button)
+{
+    auto grey = Engine::UiMaterial::Create("Grayscale");
+    grey->SetGrayscale(true);
+    button.SetGrayscaleMat(grey);
+}
+
+// A popup's framed panel on its root.
+void FramedPanel(Engine::GameObject& root)
+{
+    auto& image = root.AddComponent<Engine::Image>();
+    image.SetSprite(PanelSprite(UiLook::kPanel));
+    image.SetType(Engine::ImageType::Sliced);
+}
+
 // The popup bounces once when a level is bought.
 Engine::AnimationClipPtr UpgradeClip()
 {
@@ -119,7 +139,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
         {
             auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
             rect.SetSizeDelta({860.0f, 1300.0f});
-            root.AddComponent<Engine::Image>().SetColor(Color(0.13f, 0.15f, 0.24f, 1.0f));
+            FramedPanel(root);
             Ui::Menu::UnitUpgradePopup::Parts parts;
             parts.LabelName = &Label("Name", rect, {0.0f, 570.0f}, {800.0f, 80.0f}, 60.0f);
             parts.LabelLevel = &Label("Level", rect, {0.0f, 490.0f}, {400.0f, 60.0f}, 44.0f);
@@ -146,6 +166,7 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             button.SetTargetGraphic(&buttonImage);
             auto& stateButton = buttonRect.GetGameObject().AddComponent<Hollin::Utils::StateButton>();
             stateButton.SetButton(&button);
+            GreyWhenUnaffordable(stateButton);
             Label("Caption", buttonRect, {0.0f, 30.0f}, {440.0f, 60.0f}, 44.0f, "UPGRADE");
             parts.LabelPrice = &Label("Price", buttonRect, {0.0f, -35.0f}, {440.0f, 50.0f}, 36.0f);
             parts.ButtonUpgrade = &stateButton;
@@ -299,7 +320,7 @@ TalentUpgradePopupTemplate(std::shared_ptr<const Ui::Menu::TalentRarityViewConfi
         {
             auto& rect = static_cast<Engine::RectTransform&>(root.GetTransform());
             rect.SetSizeDelta({760.0f, 820.0f});
-            root.AddComponent<Engine::Image>().SetColor(Color(0.13f, 0.15f, 0.24f, 1.0f));
+            FramedPanel(root);
             Label("Title", rect, {0.0f, 330.0f}, {700.0f, 80.0f}, 56.0f, "TALENT UPGRADED");
             auto& cellRect = Rect("Cell", rect, {0.0f, -20.0f}, {300.0f, 360.0f});
             auto& cell = AddTalentCell(cellRect.GetGameObject(), rarities);
@@ -334,20 +355,37 @@ Ui::Menu::UnitsScreen& BuildUnitsScreen(Engine::RectTransform& panel)
 Ui::Menu::TalentsScreen& BuildTalentsScreen(Engine::RectTransform& panel)
 {
     auto rarities = MakeRarityViews();
-    auto& grid = Rect("Cards", panel, {0.0f, 40.0f}, {1000.0f, 1200.0f});
+    // The cards scroll up and down in the space between the title and the upgrade button, clipped to it.
+    constexpr float kViewTop = 780.0f;
+    constexpr float kViewBottom = -540.0f;
+    auto& view = Rect("CardsView", panel, {0.0f, (kViewTop + kViewBottom) / 2.0f}, {1000.0f, kViewTop - kViewBottom});
+    view.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& grid = Rect("Cards", view, {0.0f, 0.0f}, {1000.0f, 0.0f});
+    grid.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    grid.SetPivot({0.5f, 1.0f});
+    grid.SetAnchoredPosition({0.0f, 0.0f});
     auto& layout = grid.GetGameObject().AddComponent<Engine::GridLayoutGroup>();
     layout.SetCellSize({300.0f, 360.0f});
     layout.SetSpacing({20.0f, 20.0f});
     layout.SetConstraint(Engine::GridConstraint::FixedColumnCount);
     layout.SetConstraintCount(3);
+    layout.SetChildAlignment(Engine::TextAlignment::Top);
+    layout.SetPadding({0.0f, 0.0f, 10.0f, 10.0f});
+    grid.GetGameObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
+    auto& scroll = view.GetGameObject().AddComponent<Ui::Menu::ScrollRectNested>();
+    scroll.SetContent(&grid);
+    scroll.SetViewport(&view);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
 
-    auto& buttonRect = Rect("UpgradeButton", panel, {0.0f, -660.0f}, {480.0f, 160.0f});
+    auto& buttonRect = Rect("UpgradeButton", panel, {0.0f, -650.0f}, {480.0f, 160.0f});
     auto& image = buttonRect.GetGameObject().AddComponent<Engine::Image>();
     image.SetColor(Color(0.3f, 0.72f, 0.3f, 1.0f));
     auto& button = buttonRect.GetGameObject().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     auto& stateButton = buttonRect.GetGameObject().AddComponent<Hollin::Utils::StateButton>();
     stateButton.SetButton(&button);
+    GreyWhenUnaffordable(stateButton);
     Label("Caption", buttonRect, {0.0f, 30.0f}, {480.0f, 60.0f}, 44.0f, "UPGRADE");
     Ui::Menu::TalentUpgradeButton::Parts parts;
     parts.Button = &stateButton;

@@ -2,6 +2,8 @@
 
 #include "scenes/ContentRects.h"
 
+#include "art/UiSprites.h"
+
 #include <map>
 #include <string>
 
@@ -123,9 +125,16 @@ void AddLevelWidgets(Engine::Transform& canvas)
 
     auto& host = MakeRect("LevelStartView", canvas, {0.0f, 0.0f}, {0.0f, 0.0f}).GetGameObject();
     auto& banner = MakeRect("LevelStartBanner", canvas, {0.0f, 200.0f}, {600.0f, 160.0f}).GetGameObject();
-    banner.AddComponent<Engine::Image>();
+    auto& bannerImage = banner.AddComponent<Engine::Image>();
+    bannerImage.SetSprite(PanelSprite(UiLook::kPanel));
+    bannerImage.SetType(Engine::ImageType::Sliced);
+    bannerImage.SetRaycastTarget(false);
     auto& title = MakeRect("Title", banner.GetTransform(), {0.0f, 0.0f}, {560.0f, 120.0f});
-    title.GetGameObject().AddComponent<Engine::Text>().SetText("Defend the fort!");
+    auto& titleText = title.GetGameObject().AddComponent<Engine::Text>();
+    titleText.SetText("Defend the fort!");
+    titleText.SetFontSize(60.0f);
+    titleText.SetColor(UiLook::kGold);
+    titleText.SetRaycastTarget(false);
     auto& animation = banner.AddComponent<Engine::Animation>();
     auto clip = BannerClip();
     animation.AddClip(clip);

@@ -2,6 +2,9 @@
 
 #include "scenes/ContentRects.h"
 #include "scenes/PopupEffects.h"
+#include "scenes/UiControls.h"
+
+#include "art/UiSprites.h"
 
 #include <string>
 
@@ -46,9 +49,7 @@ OnOffSettingsToggle::StateComponents Look(bool on)
     OnOffSettingsToggle::StateComponents state;
     state._handleSprite = Sprite(on ? "toggle_handle_on" : "toggle_handle_off", "Circle",
                                  Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), {52.0f, 52.0f});
-    state._bgSprite =
-        Sprite(on ? "toggle_bg_on" : "toggle_bg_off", "Rect",
-               on ? Engine::Color(0.3f, 0.8f, 0.4f, 1.0f) : Engine::Color(0.5f, 0.5f, 0.5f, 1.0f), {120.0f, 60.0f});
+    state._bgSprite = ButtonSprite(on ? UiLook::kGo : Engine::Color(0.4f, 0.42f, 0.48f, 1.0f));
     state._xPos = on ? kHandleTravel : -kHandleTravel;
     return state;
 }
@@ -57,9 +58,10 @@ OnOffSettingsToggle::StateComponents Look(bool on)
 template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::string& name, float y)
 {
     auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
-    MakeRect("Label", row, {-120.0f, 0.0f}, {220.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>().SetText(name);
-    auto& toggleObject = MakeRect("Toggle", row, {140.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+    MakeCaption("Label", row, {-100.0f, 0.0f}, {260.0f, 60.0f}, name, 40.0f);
+    auto& toggleObject = MakeRect("Toggle", row, {150.0f, 0.0f}, {120.0f, 64.0f}).GetGameObject();
     auto& background = toggleObject.AddComponent<Engine::Image>();
+    background.SetType(Engine::ImageType::Sliced);
     auto& button = toggleObject.AddComponent<Engine::Button>();
     auto& handle = MakeRect("Handle", toggleObject.GetTransform(), {-kHandleTravel, 0.0f}, {52.0f, 52.0f});
     auto& toggle = toggleObject.AddComponent<OnOffSettingsToggle>();
@@ -73,23 +75,22 @@ template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::s
 template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const std::string& name, float y)
 {
     auto& row = MakeRect(name, parent, {0.0f, y}, {480.0f, 80.0f});
-    MakeRect("Label", row, {-120.0f, 0.0f}, {220.0f, 60.0f}).GetGameObject().AddComponent<Engine::Text>().SetText(name);
-    auto& switchObject = MakeRect("Switch", row, {140.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
+    MakeCaption("Label", row, {-100.0f, 0.0f}, {260.0f, 60.0f}, name, 40.0f);
+    auto& switchObject = MakeRect("Switch", row, {150.0f, 0.0f}, {120.0f, 64.0f}).GetGameObject();
     switchObject.AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto& button = switchObject.AddComponent<Engine::Button>();
     auto plate = [&](const char* plateName, const char* caption, Engine::Color color)
     {
         auto& object = MakeRect(plateName, switchObject.GetTransform(), {0.0f, 0.0f}, {120.0f, 60.0f}).GetGameObject();
-        object.AddComponent<Engine::Image>().SetColor(color);
-        auto& label = MakeRect("Caption", object.GetTransform(), {0.0f, 0.0f}, {120.0f, 60.0f})
-                          .GetGameObject()
-                          .AddComponent<Engine::Text>();
-        label.SetText(caption);
-        label.SetRaycastTarget(false);
+        auto& face = object.AddComponent<Engine::Image>();
+        face.SetSprite(ButtonSprite(color));
+        face.SetType(Engine::ImageType::Sliced);
+        face.SetRaycastTarget(false);
+        MakeCaption("Caption", object.GetTransform(), {0.0f, 3.0f}, {120.0f, 60.0f}, caption, 30.0f);
         return &object;
     };
-    auto* on = plate("On", "ON", Engine::Color(0.3f, 0.8f, 0.4f, 1.0f));
-    auto* off = plate("Off", "OFF", Engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto* on = plate("On", "ON", UiLook::kGo);
+    auto* off = plate("Off", "OFF", Engine::Color(0.4f, 0.42f, 0.48f, 1.0f));
     auto& widget = switchObject.AddComponent<Ui::SettingsPopup::OnOffSettingsSwitchSprite>();
     widget.SetButton(&button);
     widget.SetViews(on, off);
@@ -99,32 +100,28 @@ template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const 
 void BuildSettingsPopup(Engine::GameObject& root)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
-    rect.SetSizeDelta({560.0f, 640.0f});
-    root.AddComponent<Engine::Image>();
-    MakeRect("Title", rect, {0.0f, 260.0f}, {400.0f, 60.0f})
-        .GetGameObject()
-        .AddComponent<Engine::Text>()
-        .SetText("Settings");
+    rect.SetSizeDelta({600.0f, 700.0f});
+    auto& panel = root.AddComponent<Engine::Image>();
+    panel.SetSprite(PanelSprite(UiLook::kPanel));
+    panel.SetType(Engine::ImageType::Sliced);
+    MakeCaption("Title", rect, {0.0f, 270.0f}, {420.0f, 80.0f}, "Settings", 52.0f, UiLook::kGold);
     AddSwitch<Ui::SettingsPopup::MusicButton>(rect, "Music", 140.0f);
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
     AddSpriteSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
-    auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
-    privacy.AddComponent<Engine::Image>();
-    auto& privacyButton = privacy.AddComponent<Engine::Button>();
-    MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
-        .GetGameObject()
-        .AddComponent<Engine::Text>()
-        .SetText("Privacy");
+    auto& privacy =
+        MakeFramedButton("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}, UiLook::kNeutral, "Privacy");
+    auto& privacyButton = *privacy.GetComponent<Engine::Button>();
     privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
 
-    auto& version = MakeRect("Version", rect, {0.0f, -270.0f}, {300.0f, 40.0f}).GetGameObject();
+    auto& version = MakeRect("Version", rect, {0.0f, -290.0f}, {300.0f, 40.0f}).GetGameObject();
     auto& popup = root.AddComponent<Ui::SettingsPopup::SettingsPopup>();
-    popup.SetVersionLabel(&version.AddComponent<Engine::Text>());
+    auto& versionLabel = version.AddComponent<Engine::Text>();
+    versionLabel.SetFontSize(28.0f);
+    versionLabel.SetColor(Engine::Color(0.7f, 0.72f, 0.8f, 1.0f));
+    popup.SetVersionLabel(&versionLabel);
 
-    auto& close = MakeRect("Close", rect, {240.0f, 280.0f}, {64.0f, 64.0f}).GetGameObject();
-    close.AddComponent<Engine::Image>();
-    close.AddComponent<Engine::Button>();
+    auto& close = MakeFramedButton("Close", rect, {250.0f, 300.0f}, {72.0f, 72.0f}, UiLook::kDanger, "X");
     close.AddComponent<Hollin::Ui::ClosePopupButton>();
     AddPopupOpening(root, root);
     SceneSounds::Dress(root);
@@ -146,8 +143,16 @@ std::shared_ptr<const Engine::ObjectTemplate> SettingsButtonTemplate()
             [](Engine::GameObject& root)
             {
                 dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({96.0f, 96.0f});
-                root.AddComponent<Engine::Image>();
-                root.AddComponent<Engine::Button>();
+                // A grey cog on a blue face: the usual settings mark.
+                auto& face = root.AddComponent<Engine::Image>();
+                face.SetSprite(ButtonSprite(UiLook::kNeutral));
+                face.SetType(Engine::ImageType::Sliced);
+                root.AddComponent<Engine::Button>().SetTargetGraphic(&face);
+                auto& cog = MakeRect("Icon", root.GetTransform(), {0.0f, 3.0f}, {64.0f, 64.0f})
+                                .GetGameObject()
+                                .AddComponent<Engine::Image>();
+                cog.SetSprite(Sprite("settings_cog", "Gear", Engine::Color(0.88f, 0.9f, 0.95f, 1.0f), {64.0f, 64.0f}));
+                cog.SetRaycastTarget(false);
                 root.AddComponent<Ui::SettingsPopup::SettingsButton>().SetPopup(SettingsPopupTemplate());
                 SceneSounds::Dress(root);
             }));

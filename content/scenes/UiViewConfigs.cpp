@@ -23,6 +23,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "fight/UnitPoseView.h"
 
 #include "art/IconPainters.h"
 namespace Content
@@ -99,9 +100,13 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitCardsRewardTemplate(const std:
         [scale](Engine::GameObject& root)
         {
             dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({140.0f * scale, 180.0f * scale});
-            auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {120.0f * scale, 120.0f * scale});
+            auto& figure = MakeRect("Figure", root.GetTransform(), {0.0f, 0.0f}, {90.0f * scale, 120.0f * scale});
+            auto& pose = figure.GetGameObject().AddComponent<Engine::Image>();
+            pose.SetRaycastTarget(false);
+            auto& skeleton = figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>();
             auto& skin = root.AddComponent<Ui::Menu::UnitSkinView>();
-            skin.Setup(&figure.GetGameObject().AddComponent<Engine::SkeletonAnimator>());
+            skin.Setup(&skeleton);
+            figure.GetGameObject().AddComponent<UnitPoseView>().Setup(skeleton, nullptr, &pose, false);
             auto& unitName =
                 MakeRect("Name", root.GetTransform(), {0.0f, 75.0f * scale}, {140.0f * scale, 30.0f * scale})
                     .GetGameObject()

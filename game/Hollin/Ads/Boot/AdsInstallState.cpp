@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "Hollin/Ads/AdPlayingCard.h"
 #include "Hollin/Ads/Addons/AdsAddonsInstaller.h"
 #include "Hollin/Ads/Base/AdsService.h"
 #include "Hollin/Ads/IAdMediationSdk.h"
 #include "Hollin/Ads/SimulatedAdMediationSdk.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Async/Awaiters.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Core/Time.h"
 #include "engine/Log/Log.h"
+#include "engine/Scenes/ObjectTemplate.h"
 
 namespace Hollin::Ads
 {
@@ -21,6 +25,13 @@ Engine::Task<> AdsInstallState::EnterAsync()
         // Nothing bound by the composition root: the local simulation stands in for the device's SDK.
         _container.Bind<IAdMediationSdk>().FromInstance(
             std::static_pointer_cast<IAdMediationSdk>(std::make_shared<SimulatedAdMediationSdk>()));
+    }
+    // The content's "ad playing" card, when it has one, lives for the whole run over every scene.
+    if (auto card = Engine::Resources::Load<Engine::ObjectTemplate>(AdPlayingCard::kTemplatePath))
+    {
+        Engine::TemplateOptions options;
+        options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+        card->Instantiate(options, &_container);
     }
     auto service = _container.Instantiate<AdsService>();
     _container.Bind<AdsService>().As<IAdsService>().FromInstance(service);

@@ -10,7 +10,16 @@ void UnitOpenedView::Setup(const Parts& parts)
 {
     _labelLevel = parts.LabelLevel;
     _labelName = parts.LabelName;
+    if (auto* old = _clickHandler.Get())
+    {
+        old->OnClick().Remove(this, &UnitOpenedView::OnClickOpenPopup);
+    }
+    // Hooked here, not on creation: a template adds the view (and wakes it) before its parts are set.
     _clickHandler = parts.ClickHandler;
+    if (auto* button = _clickHandler.Get())
+    {
+        button->OnClick().Add(this, &UnitOpenedView::OnClickOpenPopup);
+    }
     _upgradePopup = parts.UpgradePopup;
     _readyToUpgradeIndicator = parts.ReadyToUpgradeIndicator;
     _star = parts.Star;
@@ -27,14 +36,6 @@ void UnitOpenedView::Construct(std::shared_ptr<Meta::UnitsMeta> unitsMeta,
     _economy = std::move(economy);
     _currency = wallet->GetCurrency(Hollin::Economy::CurrencyId::Hard);
     _currency->Changed().Add(this, &UnitOpenedView::OnCurrencyChanged);
-}
-
-void UnitOpenedView::Awake()
-{
-    if (auto* button = _clickHandler.Get())
-    {
-        button->OnClick().Add(this, &UnitOpenedView::OnClickOpenPopup);
-    }
 }
 
 void UnitOpenedView::Show(std::shared_ptr<Progress::ISavedUnit> unitData)

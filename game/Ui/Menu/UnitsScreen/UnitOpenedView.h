@@ -49,7 +49,6 @@ public:
     void OnClickOpenPopup();
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

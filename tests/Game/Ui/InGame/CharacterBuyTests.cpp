@@ -61,8 +61,11 @@ TEST_F(CharacterBuyTests, CellsShowTheTableUnitsAtTheirSavedLevelWithOnePriceLin
     {
         const bool unlocked = Cells[i]->Data()->IsUnlocked();
         EXPECT_EQ(unlocked, i == 0);
-        EXPECT_EQ(Cells[i]->GetGameObject().GetTransform().Find("Opened")->GetGameObject().ActiveSelf(), unlocked);
-        EXPECT_EQ(Cells[i]->GetGameObject().GetTransform().Find("Closed")->GetGameObject().ActiveSelf(), !unlocked);
+        // The whole cell is its buy button; the two views sit on its face.
+        const auto* face = Cells[i]->GetGameObject().GetTransform().Find("BuyButton");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->Find("Opened")->GetGameObject().ActiveSelf(), unlocked);
+        EXPECT_EQ(face->Find("Closed")->GetGameObject().ActiveSelf(), !unlocked);
     }
 }
 

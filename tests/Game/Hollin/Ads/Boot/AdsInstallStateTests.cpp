@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hollin/Ads/AdPlayingCard.h"
 #include "Hollin/Ads/Base/IAdsService.h"
 #include "Hollin/Ads/Boot/AdsInstallState.h"
 #include "Hollin/Ads/SimulatedAdMediationSdk.h"
@@ -10,7 +11,12 @@
 #include "Hollin/StateMachine/StateFactory.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
 #include "Support/RuntimeFixture.h"
+#include "engine/Assets/Resources.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
+#include "engine/Scenes/ObjectTemplate.h"
+#include "scenes/AdPlayingCardTemplate.h"
 
 namespace
 {
@@ -95,5 +101,31 @@ TEST_F(AdsInstallStateTests, BindsTheAdsServiceAndItsExitInstallsTheAudioMuter)
     ASSERT_TRUE(exit.IsCompleted());
     ASSERT_TRUE(show());
     EXPECT_EQ(audio->Muted, (std::vector<bool>{true, false}));
+}
+
+// While a simulated ad plays, the content's full-screen card says so; it goes when the ad is hidden.
+TEST_F(AdsInstallStateTests, TheContentsAdPlayingCardCoversTheScreenOnlyWhileASimulatedAdPlays)
+{
+    Content::RegisterAdPlayingCardTemplate();
+    auto sdk = std::make_shared<SimulatedAdMediationSdk>(2);
+    sdk->SetShowSeconds(0.5);
+    container->Bind<IAdMediationSdk>().FromInstance(std::static_pointer_cast<IAdMediationSdk>(sdk));
+    auto enter = Enter();
+    ASSERT_TRUE(StepUntil([&] { return enter.IsCompleted(); }, 10));
+    auto* card = Runtime->FindFirstObjectOfType<AdPlayingCard>(true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetGameObject().GetScene(), &Runtime->PersistentScene());
+    auto ads = container->Resolve<IAdsService>();
+    ASSERT_TRUE(StepUntil([&] { return ads->RvHelper()->IsAdReady(); }, 10));
+    EXPECT_FALSE(card->IsShown());
+
+    ads->RvHelper()->ShowAd([](bool) {}, AdPayload());
+    ASSERT_TRUE(StepUntil([&] { return sdk->IsShowing(); }, 10));
+    StepFrames(1);
+    EXPECT_TRUE(card->IsShown());
+    ASSERT_TRUE(StepUntil([&] { return !sdk->IsShowing(); }, 120));
+    StepFrames(1);
+    EXPECT_FALSE(card->IsShown());
+    Engine::Resources::Clear();
 }
 } // namespace
