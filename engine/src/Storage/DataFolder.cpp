@@ -30,6 +30,32 @@ RootState& State()
     return state;
 }
 
+// The save writer's threads check paths against the folder while the main thread may resolve or set it.
+std::mutex& StateMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The folder resolved from the environment on first use; the caller holds the state's lock.
+const std::filesystem::path& ResolvedRootLocked()
+{
+    auto& state = State();
+    if (!state.Resolved)
+    {
+        state.Root = DataFolder::DefaultRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        state.Resolved = true;
+    }
+    return state.Root;
+}
+
+// A copy of the folder that any thread may take.
+std::filesystem::path RootCopy()
+{
+    std::lock_guard lock(StateMutex());
+    return ResolvedRootLocked();
+}
+
 // The path with its parent folder made canonical (links and ".." resolved) and its own name kept as it is, so
 // that a link is judged by where it lies, not by where it points.
 std::filesystem::path Resolved(const std::filesystem::path& path)
@@ -45,7 +71,7 @@ std::filesystem::path Resolved(const std::filesystem::path& path)
 // The resolved path; throws unless it lies strictly below the data folder (or is the folder itself, when allowed).
 std::filesystem::path InsideRoot(const std::filesystem::path& path, bool allowRoot = false)
 {
-    const std::filesystem::path& root = DataFolder::Root();
+    const std::filesystem::path root = RootCopy();
     if (root.empty() || !root.is_absolute() || root == root.root_path())
     {
         throw std::runtime_error(fmt::format("The data folder '{}' is not a safe place to change", root.string()));
@@ -75,7 +101,7 @@ std::filesystem::path InsideRoot(const std::filesystem::path& path, bool allowRo
 // a path that does not lie in it (or when no absolute folder is in use).
 std::optional<std::vector<std::filesystem::path>> StepsBelowRoot(const std::filesystem::path& path)
 {
-    const std::filesystem::path& root = DataFolder::Root();
+    const std::filesystem::path root = RootCopy();
     if (root.empty() || !root.is_absolute())
     {
         return std::nullopt;
@@ -146,17 +172,13 @@ std::filesystem::path DataFolder::DefaultRoot(const char* xdgDataHome, const cha
 
 const std::filesystem::path& DataFolder::Root()
 {
-    auto& state = State();
-    if (!state.Resolved)
-    {
-        state.Root = DefaultRoot(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-        state.Resolved = true;
-    }
-    return state.Root;
+    std::lock_guard lock(StateMutex());
+    return ResolvedRootLocked();
 }
 
 void DataFolder::SetRoot(std::filesystem::path root)
 {
+    std::lock_guard lock(StateMutex());
     auto& state = State();
     if (root.empty())
     {
@@ -272,7 +294,7 @@ void DataFolder::CreateFolders(const std::filesystem::path& folder)
         return;
     }
     // The data folder itself may be a link (a home on another disk); what the game makes inside it never is.
-    std::filesystem::create_directories(Root());
+    std::filesystem::create_directories(RootCopy());
     for (const auto& step : *steps)
     {
         const auto status = std::filesystem::symlink_status(step);
