@@ -1,6 +1,7 @@
 #include "scenes/InLevelScreens.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/TutorialWidgets.h"
 
 #include <string>
 
@@ -141,6 +142,7 @@ void AddAbandonButton(Engine::Transform& canvas)
     auto& object = MakeButton("AbandonGameButton", canvas, {-280.0f, 580.0f}, {96.0f, 96.0f}, &caption);
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
+    MakeLockable(object);
 }
 // One row of reward items, side by side.
 std::shared_ptr<const Engine::ObjectTemplate> RewardsRowTemplate()

@@ -96,13 +96,15 @@ Engine::AnimationClipPtr ScaleClip(const char* name, float from, float to, float
     return clip;
 }
 
-CustomTools::TutorialUI::Finger& BuildFinger(Engine::Transform& root)
+} // namespace
+
+CustomTools::TutorialUI::Finger& BuildTutorialFinger(Engine::Transform& root, int sortingOrder)
 {
     auto& rect = Centred("Finger", root, {110.0f, 150.0f});
     auto& object = rect.GetGameObject();
     auto& canvas = object.AddComponent<Engine::Canvas>();
     canvas.SetOverrideSorting(true);
-    canvas.SetSortingOrder(kOverlaySortingOrder + 1);
+    canvas.SetSortingOrder(sortingOrder);
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     auto& hand = Stretched("Hand", rect);
@@ -144,8 +146,6 @@ CustomTools::TutorialUI::Finger& BuildFinger(Engine::Transform& root)
     return finger;
 }
 
-} // namespace
-
 void BuildTutorialUiScene(Engine::Scene& scene)
 {
     auto& context = Engine::GameObject::Create("SceneContext", scene).AddComponent<Engine::DI::SceneContext>();
@@ -174,7 +174,7 @@ void BuildTutorialUiScene(Engine::Scene& scene)
     helper.Areas().Add(BuildHole(helperRect, true));
     helperRect.GetGameObject().SetActive(false);
 
-    auto& finger = BuildFinger(root);
+    auto& finger = BuildTutorialFinger(root, kOverlaySortingOrder + 1);
 
     auto& overlay = rootObject.AddComponent<CustomTools::TutorialUI::TutorialUI>();
     overlay.SetRootCanvas(canvas);

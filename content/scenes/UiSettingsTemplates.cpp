@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
+#include "Tutorials/Service/ITutorialsService.h"
+#include "Tutorials/Widgets/TutorialDependentSettingsButton.h"
 #include "Ui/SettingsPopup/MusicButton.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
@@ -66,7 +68,9 @@ template <class TBinding> void AddSwitch(Engine::Transform& parent, const std::s
     row.GetGameObject().AddComponent<TBinding>().SetTumbler(&toggle);
 }
 
-void BuildSettingsPopup(Engine::GameObject& root)
+// The full popup, or the tutorial one: the same switches without the way out to the privacy page, so a new
+// player in the guided first level cannot leave the game by accident.
+void BuildSettingsPopup(Engine::GameObject& root, bool withPrivacy)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
     rect.SetSizeDelta({560.0f, 640.0f});
@@ -79,14 +83,17 @@ void BuildSettingsPopup(Engine::GameObject& root)
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
     AddSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
-    auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
-    privacy.AddComponent<Engine::Image>();
-    auto& privacyButton = privacy.AddComponent<Engine::Button>();
-    MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
-        .GetGameObject()
-        .AddComponent<Engine::Text>()
-        .SetText("Privacy");
-    privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    if (withPrivacy)
+    {
+        auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
+        privacy.AddComponent<Engine::Image>();
+        auto& privacyButton = privacy.AddComponent<Engine::Button>();
+        MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
+            .GetGameObject()
+            .AddComponent<Engine::Text>()
+            .SetText("Privacy");
+        privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    }
 
     auto& version = MakeRect("Version", rect, {0.0f, -270.0f}, {300.0f, 40.0f}).GetGameObject();
     auto& popup = root.AddComponent<Ui::SettingsPopup::SettingsPopup>();
@@ -102,7 +109,33 @@ void BuildSettingsPopup(Engine::GameObject& root)
 std::shared_ptr<const Engine::ObjectTemplate> SettingsPopupTemplate()
 {
     static const auto made = std::make_shared<const Engine::ObjectTemplate>(
-        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>("SettingsPopup", &BuildSettingsPopup));
+        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "SettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, true); }));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> TutorialSettingsPopupTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "TutorialSettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, false); }));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> TutorialDependentSettingsButtonTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "SettingsButton",
+            [](Engine::GameObject& root)
+            {
+                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({96.0f, 96.0f});
+                root.AddComponent<Engine::Image>();
+                root.AddComponent<Engine::Button>();
+                auto& button = root.AddComponent<Tutorials::Widgets::TutorialDependentSettingsButton>();
+                button.SetPopup(SettingsPopupTemplate());
+                button.SetTutorialPopup(TutorialSettingsPopupTemplate());
+            }));
     return made;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Boot/GameBoot.h"
 #include "Boot/GameStart.h"
@@ -10,6 +11,7 @@
 #include "Core/GameLoop/GameplayStatePublisher.h"
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
@@ -22,19 +24,42 @@
 namespace Testing
 {
 // The real game booted headless on the built content, up to its main menu, with helpers to reach into a running
-// level. Each test gets a fresh data folder, so it plays as a first-time player.
+// level. Each test gets a fresh data folder, so it plays as a new player who has finished the first-launch
+// tutorial (a fixture that plays the first launch itself clears CompletedTutorials and WaitForMenu).
 class BootedGameFixture : public RuntimeFixture
 {
 protected:
+    // Saved before the boot: the tutorials the player has finished.
+    std::vector<std::string> CompletedTutorials{"FirstEnter"};
+    // Steps the boot until the menu is in front.
+    bool WaitForMenu = true;
+    // Runs before the boot: a fixture's own save files.
+    virtual void SeedSaves() {}
+
     void SetUp() override
     {
         RuntimeFixture::SetUp();
+        if (!CompletedTutorials.empty())
+        {
+            SaveCompletedTutorials(CompletedTutorials);
+        }
+        SeedSaves();
+        BootGame();
+    }
+
+    // Starts the game on the data folder as it stands; with WaitForMenu, steps until the menu is in front.
+    void BootGame()
+    {
         Engine::DI::Container::ResetProject();
         Boot::GameBoot::ResetInitialized();
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
         Boot::GameStart::Start(false);
+        if (!WaitForMenu)
+        {
+            return;
+        }
         // The menu is in front once the start-up loading screen has gone.
         ASSERT_TRUE(StepUntil(
             []
@@ -45,6 +70,18 @@ protected:
                        scenes.FindScene("LoadingScreen Default") == nullptr;
             },
             600));
+    }
+
+    // Ends this run (pending saves written) and starts the game again on the same data folder.
+    void Relaunch()
+    {
+        Engine::SaveWriter::Shared().Flush();
+        Engine::DI::Container::ResetProject();
+        Runtime.reset();
+        Runtime = std::make_unique<Engine::Runtime>();
+        Scene = &Runtime->CreateScene("Test");
+        Runtime->SetActiveScene(Scene);
+        BootGame();
     }
 
     void TearDown() override
