@@ -12,8 +12,10 @@
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
+#include "engine/Assets/Resources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/DI/SceneContext.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
@@ -31,6 +33,7 @@ using Engine::Vector2;
 // Above the popups (50), beneath the loading screens (100), which must hide the overlay when they cover the view.
 constexpr int kOverlaySortingOrder = 60;
 constexpr float kFingerMoveSpeed = 1200.0f;
+constexpr const char* kFingerSprite = "cursors/finger_tutorial_01";
 
 Engine::RectTransform& Stretched(const char* name, Engine::Transform& parent)
 {
@@ -109,10 +112,19 @@ CustomTools::TutorialUI::Finger& BuildTutorialFinger(Engine::Transform& root, in
     group.SetBlocksRaycasts(false);
     auto& hand = Stretched("Hand", rect);
     auto& picture = Stretched("Picture", hand);
-    picture.SetPivot({0.3f, 1.0f});
     auto& image = picture.GetGameObject().AddComponent<Engine::Image>();
-    image.SetColor(Color(1.0f, 0.92f, 0.8f, 1.0f));
     image.SetRaycastTarget(false);
+    if (auto sprite = Engine::Resources::Load<Engine::Sprite>(kFingerSprite))
+    {
+        // The fingertip is the point the finger is put at.
+        picture.SetPivot(sprite->Pivot);
+        image.SetSprite(std::move(sprite));
+    }
+    else
+    {
+        picture.SetPivot({0.3f, 1.0f});
+        image.SetColor(Color(1.0f, 0.92f, 0.8f, 1.0f));
+    }
 
     auto& animation = hand.GetGameObject().AddComponent<Engine::Animation>();
     animation.SetPlayAutomatically(false);

@@ -56,13 +56,13 @@ void AddTutorialsOnly(Engine::Transform& canvas)
     auto& skip = MakeRect("SkipTutorialButton", layer, {380.0f, 760.0f}, {220.0f, 80.0f}).GetGameObject();
     skip.AddComponent<Engine::Image>().SetColor(Engine::Color(0.85f, 0.85f, 0.9f, 1.0f));
     auto& button = skip.AddComponent<Engine::Button>();
-    auto& label = MakeRect("Label", dynamic_cast<Engine::RectTransform&>(skip.GetTransform()), {0.0f, 0.0f},
-                           {200.0f, 70.0f});
+    auto& label =
+        MakeRect("Label", dynamic_cast<Engine::RectTransform&>(skip.GetTransform()), {0.0f, 0.0f}, {200.0f, 70.0f});
     auto& skipText = label.GetGameObject().AddComponent<Engine::Text>();
     skipText.SetText("Skip");
     skipText.SetFontSize(40.0f);
-    skip.AddComponentWith<Tutorials::Widgets::SkipTutorialButton>(
-        [&](Tutorials::Widgets::SkipTutorialButton& component) { component.SetButton(button); });
+    skip.AddComponentWith<Tutorials::Widgets::SkipTutorialButton>([&](Tutorials::Widgets::SkipTutorialButton& component)
+                                                                  { component.SetButton(button); });
 }
 
 void AddSoftHint(Engine::Transform& canvas)
@@ -75,7 +75,8 @@ void AddSoftHint(Engine::Transform& canvas)
     auto& root = Stretched("FirstEnterSoftTutorial", canvas);
     auto& fingerLayer = Stretched("FingerLayer", root);
     auto& finger = BuildTutorialFinger(fingerLayer, kSoftHintSortingOrder);
-    root.GetGameObject().AddComponent<Tutorials::SoftTutorial::FirstEnterSoftTutorial>().Setup(finger, *rows, fingerLayer);
+    root.GetGameObject().AddComponent<Tutorials::SoftTutorial::FirstEnterSoftTutorial>().Setup(finger, *rows,
+                                                                                               fingerLayer);
 }
 } // namespace
 

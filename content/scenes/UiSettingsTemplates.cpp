@@ -108,8 +108,8 @@ void BuildSettingsPopup(Engine::GameObject& root, bool withPrivacy)
 
 std::shared_ptr<const Engine::ObjectTemplate> SettingsPopupTemplate()
 {
-    static const auto made = std::make_shared<const Engine::ObjectTemplate>(
-        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
             "SettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, true); }));
     return made;
 }

@@ -9,7 +9,6 @@
 #include "Hollin/Utils/Camera/CameraUtility.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Ui/CanvasRenderMode.h"
 
 namespace CustomTools::TutorialUI
 {
@@ -96,11 +95,9 @@ void TutorialUI::OnSceneLoaded(Engine::Scene& scene)
 
 void TutorialUI::SetCamera(Hollin::Ui::UiCamera& uiCamera)
 {
+    // The camera is kept for the tutorials' conversions only. The game's screens are overlay canvases, which draw
+    // and take the pointer above every camera canvas: an overlay canvas the tutorial layer must stay, or the
+    // screens it points at would cover its holes.
     _camera = uiCamera.Camera();
-    if (auto* canvas = _rootCanvas.Get())
-    {
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(_camera.Get());
-    }
 }
 } // namespace CustomTools::TutorialUI

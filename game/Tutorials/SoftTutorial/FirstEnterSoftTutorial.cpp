@@ -150,9 +150,9 @@ Engine::Routine FirstEnterSoftTutorial::HintRoutine()
         if (affordable != nullptr && finger != nullptr && affordable->ButtonBuy() != nullptr &&
             Tutorial::OverlayPositions::RectOf(*affordable->ButtonBuy()) != nullptr && _root.Get() != nullptr)
         {
-            Engine::Vector2 position =
-                Tutorial::OverlayPositions::UiToRoot(*_root, *Tutorial::OverlayPositions::RectOf(*affordable->ButtonBuy()))
-                    .Position;
+            Engine::Vector2 position = Tutorial::OverlayPositions::UiToRoot(
+                                           *_root, *Tutorial::OverlayPositions::RectOf(*affordable->ButtonBuy()))
+                                           .Position;
             finger->ClickAt(position + kFingerOffset);
             if (auto* fight = _fightView.Get())
             {

@@ -54,7 +54,8 @@ protected:
         BootedGameFixture::SetUp();
         Driver = std::make_unique<Testing::UiDriver>(*Runtime);
         ASSERT_TRUE(StepUntil(
-            [] { return Engine::DI::Container::Project().TryResolve<Tutorials::Service::ITutorialEvents>() != nullptr; },
+            []
+            { return Engine::DI::Container::Project().TryResolve<Tutorials::Service::ITutorialEvents>() != nullptr; },
             600));
         auto events = Project().Resolve<Tutorials::Service::ITutorialEvents>();
         events->StepStarted().Add([this](const Progress::ITutorialStep& step) { Step = step.Number(); });
@@ -102,7 +103,7 @@ protected:
             centre = centre + point->Position() * (1.0f / static_cast<float>(points.size()));
         }
         Driver->Drag(TutorialPlayer::BoardScreenPoint(gear.Collider()->GetBounds().center),
-                TutorialPlayer::BoardScreenPoint(centre), 12);
+                     TutorialPlayer::BoardScreenPoint(centre), 12);
         StepFrames(2);
     }
 
@@ -231,7 +232,7 @@ TEST_F(FirstEnterTutorialTests, AFirstLaunchPlaysTheGuidedLevelThroughInputToThe
     Engine::SaveWriter::Shared().Flush();
     const std::string saved = ReadFile(Engine::DataFolder::SaveFile("progress", "Tutorials"));
     EXPECT_NE(saved.find("\"id\": \"FirstEnter\""), std::string::npos) << saved;
-    EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, "Tutorial:")) << "no step failed";
+    EXPECT_FALSE(Log->ContainsSubstring(Engine::LogLevel::Error, "Tutorial: ")) << "no step failed";
 
     // The next launch goes to the menu and the first-launch tutorial does not run again.
     WaitForMenu = true;
@@ -271,7 +272,8 @@ TEST_F(FirstEnterTutorialTests, AFailingStepIsLoggedEndsTheTutorialAndTheLevelGo
         }
     }
     ASSERT_TRUE(StepUntil([&] { return !service->IsTutorialRunning(); }, 600));
-    EXPECT_TRUE(Log->Contains(Engine::LogLevel::Error, "Tutorial: FirstEnter Step: 1 Exception:"));
+    EXPECT_TRUE(
+        Log->Contains(Engine::LogLevel::Error, "Tutorial: FirstEnter Step: 1 Exception: No offered gear of form V2"));
     EXPECT_TRUE(Project().Resolve<Progress::ITutorialsProgress>()->IsCompleted("FirstEnter"));
     StepFrames(2);
     ExpectAnOrdinaryLevel();

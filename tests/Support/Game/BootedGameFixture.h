@@ -13,6 +13,8 @@
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
+#include "Tutorials/Service/ITutorialSkipper.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
@@ -93,6 +95,14 @@ protected:
                 std::cerr << "log: " << entry.Message << "\n";
             }
         }
+        // A tutorial still waiting for the player would keep its run, and what it holds, alive past the test.
+        auto service = Project().TryResolve<Tutorials::Service::ITutorialsService>();
+        if (service && service->IsTutorialRunning())
+        {
+            Project().Resolve<Tutorials::Service::ITutorialSkipper>()->SkipCurrent();
+            StepUntil([&] { return !service->IsTutorialRunning(); }, 600);
+        }
+        service.reset();
         Engine::SaveWriter::Shared().Flush();
         Engine::DI::Container::ResetProject();
         RuntimeFixture::TearDown();

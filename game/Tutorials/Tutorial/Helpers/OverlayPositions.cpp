@@ -25,16 +25,15 @@ OverlayRect FromCorners(Engine::Vector2 a, Engine::Vector2 b)
 }
 } // namespace
 
-Engine::Vector2 OverlayPositions::ScreenToRoot(const Engine::RectTransform& root,
-                                               Engine::Vector2 screenPoint)
+Engine::Vector2 OverlayPositions::ScreenToRoot(const Engine::RectTransform& root, Engine::Vector2 screenPoint)
 {
     Engine::Vector2 local;
     Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(root, screenPoint, EventCameraOf(root), local);
     return local;
 }
 
-Engine::Vector2 OverlayPositions::WorldToRoot(const Engine::RectTransform& root,
-                                              const Engine::Camera* camera, const Engine::Vector3& world)
+Engine::Vector2 OverlayPositions::WorldToRoot(const Engine::RectTransform& root, const Engine::Camera* camera,
+                                              const Engine::Vector3& world)
 {
     return ScreenToRoot(root, Engine::RectTransformUtility::WorldToScreenPoint(camera, world));
 }
@@ -52,8 +51,7 @@ const Engine::RectTransform* OverlayPositions::RectOf(const Engine::Component& c
     return dynamic_cast<const Engine::RectTransform*>(&component.GetGameObject().GetTransform());
 }
 
-OverlayRect OverlayPositions::UiToRoot(const Engine::RectTransform& root,
-                                       const Engine::RectTransform& element)
+OverlayRect OverlayPositions::UiToRoot(const Engine::RectTransform& root, const Engine::RectTransform& element)
 {
     const Engine::Camera* camera = EventCameraOf(element);
     auto corners = element.WorldCorners();

@@ -116,15 +116,14 @@ TEST_F(TutorialUITests, AHoleClickThatShowsTheSameHoleAgainKeepsTheNewCallback)
     auto& limiter = Overlay->GetVisibilityLimiter();
     std::vector<std::string> clicks;
     ClickableArea* second = nullptr;
-    ClickableArea& first = limiter.ShowClickableAt({0.0f, 0.0f}, {100.0f, 100.0f},
-                                                   [&]
-                                                   {
-                                                       clicks.push_back("first");
-                                                       limiter.Hide();
-                                                       second = &limiter.ShowClickableAt(
-                                                           {0.0f, 0.0f}, {100.0f, 100.0f},
-                                                           [&] { clicks.push_back("second"); });
-                                                   });
+    ClickableArea& first = limiter.ShowClickableAt(
+        {0.0f, 0.0f}, {100.0f, 100.0f},
+        [&]
+        {
+            clicks.push_back("first");
+            limiter.Hide();
+            second = &limiter.ShowClickableAt({0.0f, 0.0f}, {100.0f, 100.0f}, [&] { clicks.push_back("second"); });
+        });
     StepFrames(1);
     Driver->ClickAt(Screen({0.0f, 0.0f}));
     ASSERT_EQ(second, &first);

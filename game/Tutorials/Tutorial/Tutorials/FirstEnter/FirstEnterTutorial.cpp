@@ -165,15 +165,15 @@ Engine::Task<> FirstEnterTutorial::Setup()
 
 void FirstEnterTutorial::PrepareLevel()
 {
-    auto& container =
-        *Core::States::SceneContextHelper::FindContextInScene(Hollin::SceneLoading::SceneNames::Gameplay).GetContainer();
+    auto& container = *Core::States::SceneContextHelper::FindContextInScene(Hollin::SceneLoading::SceneNames::Gameplay)
+                           .GetContainer();
     _coreCamera = &container.Resolve<Core::GameGrid::BoardCamera>()->GetCamera();
     _gearsSpawner = container.Resolve<Core::GameGrid::GearSpawner>().get();
     _gridPointsManager = container.Resolve<Core::GameGrid::IGridPointsManager>();
     _gameGrid = container.Resolve<Core::GameGrid::IGameGrid>();
     _userInput = container.Resolve<Core::Input::IUserInput>();
-    _gridPlacement = dynamic_cast<Core::GameGrid::GameGridPlacement*>(
-        container.Resolve<Core::GameGrid::IGridPlacement>().get());
+    _gridPlacement =
+        dynamic_cast<Core::GameGrid::GameGridPlacement*>(container.Resolve<Core::GameGrid::IGridPlacement>().get());
     _fightView = container.Resolve<Core::ActionStage::FightView>().get();
     Require(Fight().AllyTower(), "The fight has no player tower").SetMinHealthAmount(1);
     _wallet = container.Resolve<Progress::ILocalWallet>();
@@ -273,8 +273,8 @@ Engine::Task<> FirstEnterTutorial::Step3_ClickAtPlay(Meta::TutorialStepMeta /*me
     Require(playButton.Get(), "No play button in the level");
     auto source = CreateCompletionSource();
     auto& ui = RequireUi(Ui());
-    const auto& buttonRect =
-        Require(OverlayPositions::RectOf(Require(playButton->Button(), "The play button has no button")), "No button rect");
+    const auto& buttonRect = Require(
+        OverlayPositions::RectOf(Require(playButton->Button(), "The play button has no button")), "No button rect");
     OverlayRect hole = OverlayPositions::UiToRoot(ui.Root(), buttonRect);
     ui.GetVisibilityLimiter().ShowClickableAt(hole.Position, hole.Size + kHoleMargin,
                                               [source, playButton]() mutable
@@ -311,9 +311,8 @@ Engine::Task<> FirstEnterTutorial::Step4_BuyCharacter(Meta::TutorialStepMeta /*m
     Engine::Ref<::Ui::InGame::CharacterBuyCell> target(&Require(cell, "No unlocked unit to buy"));
     // The gears turning in this Action stage fill the wallet; a skip ends the wait.
     auto token = CancellationToken();
-    while (!Progress::LocalWalletExtensions::CanSpend(*_wallet, Require(target.Get(), "The unit cell is gone")
-                                                                     .Meta()
-                                                                     ->ShopPrice()))
+    while (!Progress::LocalWalletExtensions::CanSpend(
+        *_wallet, Require(target.Get(), "The unit cell is gone").Meta()->ShopPrice()))
     {
         co_await Engine::Delay(kMoneyPollMilliseconds, Engine::DelayType::Scaled, token);
     }
@@ -321,7 +320,8 @@ Engine::Task<> FirstEnterTutorial::Step4_BuyCharacter(Meta::TutorialStepMeta /*m
     ui.UnblockRaycasts();
     auto& buyButton = Require(target->ButtonBuy(), "The unit cell has no buy button");
     Engine::Vector2 p =
-        OverlayPositions::UiToRoot(ui.Root(), Require(OverlayPositions::RectOf(buyButton), "No buy button rect")).Position;
+        OverlayPositions::UiToRoot(ui.Root(), Require(OverlayPositions::RectOf(buyButton), "No buy button rect"))
+            .Position;
     ui.GetFinger().ClickAt(p + kBuyFingerOffset);
 
     auto spawned = CreateCompletionSource();
@@ -353,8 +353,8 @@ Engine::Task<> FirstEnterTutorial::Step4_BuyCharacter(Meta::TutorialStepMeta /*m
 Engine::Task<> FirstEnterTutorial::Step5_MergeGear3(Meta::TutorialStepMeta /*meta*/)
 {
     SetButtonsLocked(true);
-    Spawner().SetNextRespawn({GetConfig("V2", 1, "metal"), GetConfig("CornerRB", 1, "wood"),
-                              GetConfig("H2", 1, "wood")});
+    Spawner().SetNextRespawn(
+        {GetConfig("V2", 1, "metal"), GetConfig("CornerRB", 1, "wood"), GetConfig("H2", 1, "wood")});
     _nextRespawnPending = true;
 
     auto ended = CreateCompletionSource();
@@ -412,8 +412,8 @@ Engine::Task<> FirstEnterTutorial::Step8_ClickReroll(Meta::TutorialStepMeta /*me
     }
     auto source = CreateCompletionSource();
     auto& ui = RequireUi(Ui());
-    const auto& buttonRect =
-        Require(OverlayPositions::RectOf(Require(reroll->Button(), "The reroll button has no button")), "No button rect");
+    const auto& buttonRect = Require(
+        OverlayPositions::RectOf(Require(reroll->Button(), "The reroll button has no button")), "No button rect");
     OverlayRect hole = OverlayPositions::UiToRoot(ui.Root(), buttonRect);
     auto& limiter = ui.GetVisibilityLimiter();
     auto& area = limiter.ShowClickableAt(hole.Position, hole.Size + kHoleMargin,
@@ -659,8 +659,8 @@ void FirstEnterTutorial::ShowLimiterAt(const GearItem& gearItem, const std::vect
 
 OverlayRect FirstEnterTutorial::GetPositionInfo(const Engine::Bounds& bounds) const
 {
-    return OverlayPositions::BoundsToRoot(RequireUi(Ui()).Root(), Require(_coreCamera.Get(), "The board camera is gone"),
-                                          bounds);
+    return OverlayPositions::BoundsToRoot(RequireUi(Ui()).Root(),
+                                          Require(_coreCamera.Get(), "The board camera is gone"), bounds);
 }
 
 Engine::Vector2 FirstEnterTutorial::GetAnchoredPosition(const Engine::Vector3& worldPos,

@@ -74,9 +74,9 @@ struct OverlayRect;
 class FirstEnterTutorial : public BaseTutorial
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<Core::LevelStarter::GameplayLevelStarter>,
-                                    std::shared_ptr<Meta::ILevelsMeta>, std::shared_ptr<StateEnteringHelper>,
-                                    std::shared_ptr<Meta::GearsMeta>>;
+    using Inject =
+        Engine::DI::Ctor<std::shared_ptr<Core::LevelStarter::GameplayLevelStarter>, std::shared_ptr<Meta::ILevelsMeta>,
+                         std::shared_ptr<StateEnteringHelper>, std::shared_ptr<Meta::GearsMeta>>;
 
     FirstEnterTutorial(std::shared_ptr<Core::LevelStarter::GameplayLevelStarter> levelStarter,
                        std::shared_ptr<Meta::ILevelsMeta> levelsMeta,
@@ -120,7 +120,8 @@ private:
     void ShowLimiterAt(const Core::GameGrid::GearItem& gearItem, const std::vector<Core::GameGrid::GridCell*>& cells,
                        Engine::Vector2& fromFingerPos, Engine::Vector2& toFingerPos);
     [[nodiscard]] OverlayRect GetPositionInfo(const Engine::Bounds& bounds) const;
-    [[nodiscard]] Engine::Vector2 GetAnchoredPosition(const Engine::Vector3& worldPos, const Engine::Camera* camera) const;
+    [[nodiscard]] Engine::Vector2 GetAnchoredPosition(const Engine::Vector3& worldPos,
+                                                      const Engine::Camera* camera) const;
     [[nodiscard]] static Engine::Bounds GetCombinedBounds(const std::vector<Engine::Bounds>& bounds);
     [[nodiscard]] Core::GameGrid::GridCell& GetCell(Engine::Vector2Int coord) const;
     [[nodiscard]] const Meta::GearConfig& GetConfig(const std::string& formId, int level,

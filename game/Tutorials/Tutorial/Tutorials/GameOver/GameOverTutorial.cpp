@@ -4,8 +4,8 @@
 
 #include "CustomTools/TutorialUI/TutorialUI.h"
 #include "Tutorials/Constants/TutorialIds.h"
-#include "Tutorials/Tutorial/Helpers/OverlayPositions.h"
 #include "Tutorials/Tutorial/Conditions/OtherTutorialCompleted.h"
+#include "Tutorials/Tutorial/Helpers/OverlayPositions.h"
 #include "Tutorials/Tutorial/Triggers/AnyLevelCompletedTrigger.h"
 #include "Ui/InGame/GameOver/WinScreen.h"
 #include "engine/Core/Runtime.h"

@@ -64,7 +64,8 @@ std::vector<BaseTutorial::Step> HeroUpgradeTutorial::GetSteps()
 
 Engine::Task<> HeroUpgradeTutorial::Step1_ClickAtUnits(Meta::TutorialStepMeta /*meta*/)
 {
-    auto* tab = FindTarget<::Ui::Menu::BottomPanelButtonController>("bottom bar").GetButton(::Ui::Menu::MenuPanelId::Units);
+    auto* tab =
+        FindTarget<::Ui::Menu::BottomPanelButtonController>("bottom bar").GetButton(::Ui::Menu::MenuPanelId::Units);
     Engine::Task<> clicked = ClickThroughAt(RectOrThrow(tab, "units tab"), {kTabHole, kTabFinger, false, {}});
     co_await clicked;
     co_await ScrollToPanel(::Ui::Menu::MenuPanelId::Units);
