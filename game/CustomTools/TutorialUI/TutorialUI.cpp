@@ -20,6 +20,32 @@ void TutorialUI::Awake()
     {
         _instance = this;
     }
+    if (!_uiSortingHelper)
+    {
+        _uiSortingHelper = std::make_unique<UiSortingHelper>(_rootCanvas.Get());
+    }
+}
+
+void TutorialUI::SetRootCanvas(Engine::Canvas& canvas)
+{
+    _rootCanvas = &canvas;
+    _uiSortingHelper = std::make_unique<UiSortingHelper>(&canvas);
+}
+
+UiSortingHelper& TutorialUI::GetUiSortingHelper()
+{
+    if (!_uiSortingHelper)
+    {
+        _uiSortingHelper = std::make_unique<UiSortingHelper>(_rootCanvas.Get());
+    }
+    return *_uiSortingHelper;
+}
+
+void TutorialUI::SetExtras(ObjectCopier& objectCopier, MessagePopup& messagePopup, LinePointer& linePointer)
+{
+    _objectCopier = &objectCopier;
+    _messagePopup = &messagePopup;
+    _linePointer = &linePointer;
 }
 
 void TutorialUI::Construct(std::shared_ptr<Hollin::SceneLoading::ISceneLoader> sceneLoader)
@@ -78,7 +104,20 @@ void TutorialUI::HideAll()
     _visibilityLimiter->Hide();
     _visibilityLimiterNoRaycast->Hide();
     _finger->Hide();
+    if (auto* copier = _objectCopier.Get())
+    {
+        copier->Hide();
+    }
+    if (auto* line = _linePointer.Get())
+    {
+        line->Hide();
+    }
+    if (auto* popup = _messagePopup.Get())
+    {
+        popup->Hide();
+    }
     _clickableArea->Hide();
+    GetUiSortingHelper().Clear();
     UnblockRaycasts();
 }
 
