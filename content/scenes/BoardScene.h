@@ -40,6 +40,22 @@ struct BoardLayout
     static constexpr float kViewportHeight = 0.42f;
 };
 
+// The sorting layers of the board's gears, behind to front after "Default" (cells and outlines).
+struct BoardSortingLayers
+{
+    static constexpr const char* kCogs = "GearCogs";
+    static constexpr const char* kProgress = "GearProgress";
+};
+
+// The names of the board's sound clips.
+struct BoardSounds
+{
+    static constexpr const char* kItemTaken = "grid_item_taken";
+    static constexpr const char* kItemPlaced = "grid_item_placed";
+    static constexpr const char* kItemUpgraded = "grid_item_upgraded";
+    static constexpr const char* kGearMerge = "gear_merge";
+};
+
 // The board's part of the "Gameplay" scene: its camera, the grid of cells with its view and input, the offer row
 // with the gear spawner, the reward dispatch and the board's installer. Returns the reward dispatch so that the
 // fight can be handed to it.

@@ -29,6 +29,10 @@ void BaseStats::ParseBaseStats(const CustomTools::GoogleSheetsLoader::ValueRange
     _mainGearStepDuration = ParseHelper::ParseFloat(valueRange.at(1).at(1));
     _cellUnlockPrice = ParseHelper::ParseInt(valueRange.at(2).at(1));
     _talentUpgradePrice = ParseHelper::ParseIntList(valueRange.at(3), 1);
+    if (_talentUpgradePrice.empty())
+    {
+        Engine::Log::Error("The talent upgrade price list is empty: no talent upgrade can be bought");
+    }
     RvGearData rvGear;
     rvGear.LevelMin = ParseHelper::ParseInt(valueRange.at(4).at(1));
     rvGear.WaveMin = ParseHelper::ParseInt(valueRange.at(5).at(1));
@@ -42,6 +46,10 @@ void BaseStats::ParseBaseStats(const CustomTools::GoogleSheetsLoader::ValueRange
 void BaseStats::ParseReroll(const CustomTools::GoogleSheetsLoader::ValueRange& valueRange)
 {
     std::vector<int> price = ParseHelper::ParseIntList(valueRange.at(0), 1);
+    if (price.empty())
+    {
+        Engine::Log::Error("The reroll price list is empty: no reroll can be bought");
+    }
     _reroll = RerollData(std::move(price), ParseHelper::ParseInt(valueRange.at(1).at(1)));
 }
 } // namespace Meta

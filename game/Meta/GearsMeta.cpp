@@ -1,5 +1,7 @@
 #include "Meta/GearsMeta.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 
@@ -81,5 +83,27 @@ void GearsMeta::ParseGears(const CustomTools::GoogleSheetsLoader::ValueRange& va
         configs.push_back(std::move(config));
     }
     _configs = std::move(configs);
+    WarnAboutMergeGaps();
+}
+
+void GearsMeta::WarnAboutMergeGaps() const
+{
+    // Two equal gears merge into the next level; a missing one makes such merges fail.
+    for (const auto& config : _configs)
+    {
+        if (config.Level < kMaxLevel && config.Level > 0)
+        {
+            const bool next = std::any_of(_configs.begin(), _configs.end(),
+                                          [&](const GearConfig& c) {
+                                              return c.Id == config.Id && c.Form().Id() == config.Form().Id() &&
+                                                     c.Level == config.Level + 1;
+                                          });
+            if (!next)
+            {
+                Engine::Log::WarningF("Gear '{}' of form '{}' has level {} but no level {}: its merges are refused",
+                                      config.Id, config.Form().Id(), config.Level, config.Level + 1);
+            }
+        }
+    }
 }
 } // namespace Meta

@@ -23,7 +23,11 @@ public:
     // "Gears" or "Gear Form" (which must come first); any other name logs "Unknown Sheet: <name>".
     void Parse(std::string_view sheetName, const CustomTools::GoogleSheetsLoader::ValueRange& valueRange) override;
 
+    // The highest level a gear can merge to.
+    static constexpr int kMaxLevel = 4;
+
 private:
+    void WarnAboutMergeGaps() const;
     friend class MetaJson;
 
     void ParseForms(const CustomTools::GoogleSheetsLoader::ValueRange& valueRange);

@@ -12,6 +12,45 @@
 #include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/RenderList.h"
 
+namespace
+{
+// The parts of a that b does not cover (at most four rectangles), appended to out.
+void SubtractRect(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out)
+{
+    const int ax1 = a.x + a.w;
+    const int ay1 = a.y + a.h;
+    const int bx1 = b.x + b.w;
+    const int by1 = b.y + b.h;
+    if (a.w <= 0 || a.h <= 0)
+    {
+        return;
+    }
+    if (b.w <= 0 || b.h <= 0 || bx1 <= a.x || b.x >= ax1 || by1 <= a.y || b.y >= ay1)
+    {
+        out.push_back(a);
+        return;
+    }
+    const int top = std::max(a.y, b.y);
+    const int bottom = std::min(ay1, by1);
+    if (b.y > a.y)
+    {
+        out.push_back({a.x, a.y, a.w, b.y - a.y});
+    }
+    if (by1 < ay1)
+    {
+        out.push_back({a.x, by1, a.w, ay1 - by1});
+    }
+    if (b.x > a.x)
+    {
+        out.push_back({a.x, top, b.x - a.x, bottom - top});
+    }
+    if (bx1 < ax1)
+    {
+        out.push_back({bx1, top, ax1 - bx1, bottom - top});
+    }
+}
+} // namespace
+
 namespace Engine
 {
 namespace
@@ -85,17 +124,34 @@ void SdlRenderer::Draw(const RenderList& list, const Color& clearColor)
             DrawItem(item);
             continue;
         }
+        // The union is cut into disjoint pieces, so a see-through item is drawn once where clip rects overlap.
+        std::vector<SDL_Rect> pieces;
         for (const Rect& clip : item.ClipRects)
         {
             const int x0 = static_cast<int>(std::floor(clip.x));
             const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
             const int top = static_cast<int>(std::floor(static_cast<float>(_height) - (clip.y + clip.height)));
             const int bottom = static_cast<int>(std::ceil(static_cast<float>(_height) - clip.y));
-            const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
-            if (rect.w <= 0 || rect.h <= 0)
+            std::vector<SDL_Rect> fresh{SDL_Rect{x0, top, x1 - x0, bottom - top}};
+            for (const SDL_Rect& taken : pieces)
             {
-                continue;
+                std::vector<SDL_Rect> left;
+                for (const SDL_Rect& piece : fresh)
+                {
+                    SubtractRect(piece, taken, left);
+                }
+                fresh = std::move(left);
             }
+            for (const SDL_Rect& piece : fresh)
+            {
+                if (piece.w > 0 && piece.h > 0)
+                {
+                    pieces.push_back(piece);
+                }
+            }
+        }
+        for (const SDL_Rect& rect : pieces)
+        {
             SDL_RenderSetClipRect(_renderer, &rect);
             DrawItem(item);
         }

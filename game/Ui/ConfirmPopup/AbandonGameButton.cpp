@@ -20,16 +20,33 @@ void AbandonGameButton::OnClicked()
 {
     ConfirmPopupPayload payload(
         "Exit", "If you leave you will lose\nall of your current progress!", "Leave", "Go back",
-        [this] { LeaveLevel().Forget(); }, [this] { Returned.Raise(); });
+        [self = Engine::Ref<AbandonGameButton>(this)]
+        {
+            if (self)
+            {
+                LeaveLevel(self).Forget();
+            }
+        },
+        [self = Engine::Ref<AbandonGameButton>(this)]
+        {
+            if (auto* button = self.Get())
+            {
+                button->Returned.Raise();
+            }
+        });
     _popUpManager->ShowPopup(_confirmPopup, std::move(payload));
     MainMenuClicked.Raise();
 }
 
-Engine::Task<> AbandonGameButton::LeaveLevel()
+Engine::Task<> AbandonGameButton::LeaveLevel(Engine::Ref<AbandonGameButton> self)
 {
-    Abandoned.Raise();
-    co_await _loadingScreen->ShowAsync(Hollin::SceneLoading::LoadingScreenType::Default, false);
-    _gameplayStatePublisher->PublishResult(Core::GameLoop::LevelEndResult::Abandon);
-    co_await _stateMachine->Enter<Ui::Menu::MainMenuRootState>();
+    // The button goes with the level's scenes while this runs: everything after the first await uses copies.
+    auto loadingScreen = self->_loadingScreen;
+    auto publisher = self->_gameplayStatePublisher;
+    auto stateMachine = self->_stateMachine;
+    self->Abandoned.Raise();
+    co_await loadingScreen->ShowAsync(Hollin::SceneLoading::LoadingScreenType::Default, false);
+    publisher->PublishResult(Core::GameLoop::LevelEndResult::Abandon);
+    co_await stateMachine->Enter<Ui::Menu::MainMenuRootState>();
 }
 } // namespace Ui::ConfirmPopup

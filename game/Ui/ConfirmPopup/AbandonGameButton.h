@@ -37,7 +37,7 @@ protected:
     void OnClicked() override;
 
 private:
-    Engine::Task<> LeaveLevel();
+    static Engine::Task<> LeaveLevel(Engine::Ref<AbandonGameButton> self);
 
     Hollin::Ui::PopupTemplate<ConfirmPopup> _confirmPopup;
     Engine::Ref<Hollin::Ui::PopUpManager> _popUpManager;

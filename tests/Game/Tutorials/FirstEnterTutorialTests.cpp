@@ -14,6 +14,9 @@
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Core/GameGrid/PointsManager/PointsManagerExtensions.h"
 #include "Core/GameLoop/GameplayStage.h"
+#include "Hollin/Analytics/Base/EventData/EventData.h"
+#include "Hollin/Analytics/Base/EventData/MissionEventData.h"
+#include "Hollin/Analytics/Base/ProviderBase/IAnalyticsService.h"
 #include "Hollin/Utils/UI/LockableButtonView.h"
 #include "Progress/ITutorialStep.h"
 #include "Progress/ITutorialsProgress.h"
@@ -59,6 +62,15 @@ protected:
             600));
         auto events = Project().Resolve<Tutorials::Service::ITutorialEvents>();
         events->StepStarted().Add([this](const Progress::ITutorialStep& step) { Step = step.Number(); });
+        Project().Resolve<Hollin::Analytics::IAnalyticsService>()->Quarlo().BeforeSendingEvent().Add(
+            [this](const Hollin::Analytics::EventDataPtr& event)
+            {
+                auto* mission = dynamic_cast<const Hollin::Analytics::MissionEventData*>(event.get());
+                if (mission != nullptr && mission->MissionName() == "tutorial_1")
+                {
+                    MissionEvents.push_back(event->EventName() + " " + mission->MissionName());
+                }
+            });
     }
 
     // Steps until the step has begun and the overlay shows the given number of holes, watching that the menu
@@ -154,6 +166,7 @@ protected:
     std::unique_ptr<Testing::UiDriver> Driver;
     int Step = 0;
     bool MenuSeen = false;
+    std::vector<std::string> MissionEvents;
 };
 
 TEST_F(FirstEnterTutorialTests, AFirstLaunchPlaysTheGuidedLevelThroughInputToTheWinAndNeverAgain)
@@ -233,12 +246,23 @@ TEST_F(FirstEnterTutorialTests, AFirstLaunchPlaysTheGuidedLevelThroughInputToThe
     const std::string saved = ReadFile(Engine::DataFolder::SaveFile("progress", "Tutorials"));
     EXPECT_NE(saved.find("\"id\": \"FirstEnter\""), std::string::npos) << saved;
     EXPECT_FALSE(Log->ContainsSubstring(Engine::LogLevel::Error, "Tutorial: ")) << "no step failed";
+    // The tutorial's mission events go out on the publisher's channel (its start, sent while the boot starts the
+    // tutorial, comes before the test listens): one per step, then its end.
+    std::vector<std::string> expected(8, "mission_step tutorial_1");
+    expected.push_back("mission_completed tutorial_1");
+    EXPECT_EQ(MissionEvents, expected);
+    // The level's own events reach the analytics SDKs' files as for any level.
+    EXPECT_NE(ReadFile(Engine::DataFolder::Root() / "analytics" / "appmetrica.jsonl").find("\"level_start\""),
+              std::string::npos);
 
-    // The next launch goes to the menu and the first-launch tutorial does not run again.
+    // The next launch goes to the menu and the first-launch tutorial does not run again; the unit upgrade
+    // tutorial starts there by itself, the first win having paid the cards of an upgrade.
     WaitForMenu = true;
     Relaunch();
-    EXPECT_FALSE(Project().Resolve<Tutorials::Service::ITutorialsService>()->IsTutorialRunning());
     EXPECT_EQ(LoadedScene("Gameplay"), nullptr);
+    EXPECT_TRUE(Project().Resolve<Tutorials::Service::ITutorialsService>()->IsTutorialRunning());
+    EXPECT_FALSE(Project().Resolve<Progress::ITutorialsProgress>()->IsCompleted("HeroUpgrade"));
+    EXPECT_TRUE(StepUntil([] { return TutorialPlayer::Holes().size() == 1; }, 300)) << "the units tab in a hole";
 }
 } // namespace
 

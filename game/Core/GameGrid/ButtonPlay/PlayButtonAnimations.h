@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/Animation/Animation.h"
-
 #include "Core/GameGrid/GearSpawner/GearSpawner.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,20 +18,15 @@ class Animation;
 namespace Core::GameGrid
 {
 class GearSpawner;
+class RerollButton;
 
 // Nudges the player towards the play button when the offer row is empty and no reroll is affordable.
 class PlayButtonAnimations : public Engine::DI::Injectable<PlayButtonAnimations>, public GameLoop::IStageStartListener
 {
 public:
     void Construct(std::shared_ptr<GearSpawner> gearSpawner) { _gearSpawner = std::move(gearSpawner); }
-    void Setup(Engine::Animation* animation, std::string clip, float delay = 6.0f)
-    {
-        _animation = animation;
-        _clip = std::move(clip);
-        _delay = delay;
-    }
-    // Whether a reroll can be paid now; without one the hint treats rerolls as unaffordable.
-    void SetCanReroll(std::function<bool()> canReroll) { _canReroll = std::move(canReroll); }
+    // Without a reroll button the hint treats rerolls as unaffordable.
+    void Setup(RerollButton* rerollButton, Engine::Animation* animation, std::string clip, float delay = 6.0f);
 
     [[nodiscard]] int Order() const override { return 99999; }
     void OnStageStart(GameLoop::GameplayStage stage, const std::shared_ptr<Meta::ILevelWaveSettings>& wave) override;
@@ -42,7 +34,7 @@ public:
 private:
     Engine::Routine HintLoop();
 
-    std::function<bool()> _canReroll;
+    Engine::Ref<RerollButton> _rerollButton;
     Engine::Ref<Engine::Animation> _animation;
     std::string _clip;
     float _delay = 6.0f;

@@ -7,6 +7,7 @@
 #include "Core/GameGrid/Grid/IGameGrid.h"
 #include "Core/GameGrid/GridItems/GearItem/GearAligner.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItem.h"
+#include "Core/GameGrid/Placement/Helpers/GridPlacementHelper.h"
 #include "Core/GameGrid/Placement/IGridPlacement.h"
 #include "Hollin/Services/IObjectSpawner.h"
 #include "Hollin/Utils/Weightable/WeightableExtensions.h"
@@ -61,48 +62,106 @@ void GearSpawner::OnGameStart(const std::shared_ptr<const Meta::ILevelConfig>& l
     _levelConfig = levelConfig;
     const auto& forms = levelConfig->GearSettings().AllowedForms();
     _allowedGearConfigs.clear();
+    const auto gridSize = _grid->GridSize();
     for (const auto& config : _gearsMeta->Configs())
     {
-        if (std::find(forms.begin(), forms.end(), config.Form().Id()) != forms.end())
+        if (std::find(forms.begin(), forms.end(), config.Form().Id()) == forms.end())
         {
-            _allowedGearConfigs.push_back(config);
+            continue;
         }
+        const auto size = GridPlacementHelper::CalculateMaxSize(config.Form().LocalCoords());
+        if (size.x > gridSize.x || size.y > gridSize.y)
+        {
+            Engine::Log::ErrorF("Gear '{}' of form '{}' ({}x{}) does not fit the {}x{} board and is not offered",
+                                config.Id, config.Form().Id(), size.x, size.y, gridSize.x, gridSize.y);
+            continue;
+        }
+        _allowedGearConfigs.push_back(config);
     }
     // A new level on the same board drives only its own main gear.
     StopAllRoutines();
-    PlaceMainGear();
     ApplyTalentMultiplier();
-    StartRoutine(DriveLoop());
+    if (PlaceMainGear())
+    {
+        StartRoutine(DriveLoop());
+    }
 }
 
-void GearSpawner::PlaceMainGear()
+bool GearSpawner::PlaceMainGear()
 {
     const auto size = _grid->GridSize();
+    if (size.x <= 0 || size.y <= 0)
+    {
+        Engine::Log::Error("The level has no board for the main gear");
+        return false;
+    }
     const auto& cells = _levelConfig->Grid().CustomCellDatas();
     auto cell =
         std::find_if(cells.begin(), cells.end(),
                      [](const Meta::CellData& c) { return Meta::HasFlag(c.Flags(), Meta::CellFlags::MainGear); });
-    int x = Engine::Random::Range(1, size.x - 1);
-    int y = Engine::Random::Range(1, size.y - 1);
-    if (cell != cells.end())
+    const bool marked = cell != cells.end();
+    Engine::Vector2Int coord(Engine::Random::Range(1, size.x - 1), 0);
+    coord.y = Engine::Random::Range(1, size.y - 1);
+    if (marked)
     {
-        x = cell->Coord().x;
-        y = cell->Coord().y;
+        coord = cell->Coord();
     }
-    if (size.x <= 0 || size.y <= 0)
+    else if (!CanHoldMainGear(coord))
     {
-        Engine::Log::Error("The level has no board for the main gear");
-        return;
+        // The interior draw hit a locked cell or left a narrow board: draw among the cells that can hold it,
+        // the interior ones first.
+        std::vector<Engine::Vector2Int> interior;
+        std::vector<Engine::Vector2Int> any;
+        for (const auto& point : _grid->Points())
+        {
+            const auto c = point->Coord();
+            if (!CanHoldMainGear(c))
+            {
+                continue;
+            }
+            any.push_back(c);
+            if (c.x >= 1 && c.x < size.x - 1 && c.y >= 1 && c.y < size.y - 1)
+            {
+                interior.push_back(c);
+            }
+        }
+        const auto& pool = interior.empty() ? any : interior;
+        if (pool.empty())
+        {
+            Engine::Log::Error("The board has no free cell for the main gear");
+            return false;
+        }
+        coord = pool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
     }
-    // A board too small for the random choice and without a marked cell keeps the gear on the board.
-    x = std::clamp(x, 0, size.x - 1);
-    y = std::clamp(y, 0, size.y - 1);
-    _aligner->OddRotated = ((x + y) % 2) != 0;
+    if (!CanHoldMainGear(coord))
+    {
+        Engine::Log::ErrorF("The main gear's cell ({}, {}) cannot hold it", coord.x, coord.y);
+        return false;
+    }
+    _aligner->OddRotated = ((coord.x + coord.y) % 2) != 0;
 
     auto& mainGear = _spawner->Instantiate<GearItem>(*_autoRotateGear, GetTransform());
     _autoRotate = mainGear;
+    // Whatever the template says, the drive's gear never leaves its cell.
+    mainGear.SetCanMove(false);
     mainGear.Init(Meta::GearConfig(_gearsMeta->GetSingleForm(), -1), true);
-    _placement->PlaceItem(mainGear, {GameGridExtensions::GetPoint(*_grid, {x, y})});
+    _placement->PlaceItem(mainGear, {GameGridExtensions::GetPoint(*_grid, coord)});
+    if (mainGear.Points().empty())
+    {
+        Engine::Log::ErrorF("The main gear could not be placed on ({}, {})", coord.x, coord.y);
+        return false;
+    }
+    return true;
+}
+
+bool GearSpawner::CanHoldMainGear(Engine::Vector2Int coord) const
+{
+    if (!GameGridExtensions::IsOnGrid(*_grid, coord))
+    {
+        return false;
+    }
+    auto point = GameGridExtensions::GetPoint(*_grid, coord);
+    return point && point->HasFlag(Meta::CellFlags::Unlocked) && !point->HasFlag(Meta::CellFlags::TutorialBlock);
 }
 
 void GearSpawner::ApplyTalentMultiplier()

@@ -105,7 +105,9 @@ public:
     [[nodiscard]] bool TryGenerateLockedGear() const;
 
 private:
-    void PlaceMainGear();
+    // False (logged) when no cell can hold the main gear: the level then runs without a drive.
+    bool PlaceMainGear();
+    [[nodiscard]] bool CanHoldMainGear(Engine::Vector2Int coord) const;
     void ApplyTalentMultiplier();
     Engine::Routine DriveLoop();
     GearItem& CreateOfferedGear();

@@ -56,6 +56,11 @@ void GearsSortingRoot::SetAutoSortEnabled(bool isEnabled)
         return;
     }
     auto order = AutoOrder();
+    _storedWidths.clear();
+    for (const auto& gear : order)
+    {
+        _storedWidths.push_back(WidthOf(*gear));
+    }
     _storedSorting.emplace(order, order);
 }
 
@@ -96,14 +101,17 @@ float GearsSortingRoot::WidthOf(const GearItem& gear) const
 void GearsSortingRoot::UpdateLayout()
 {
     std::vector<Engine::Ref<GearItem>> order;
+    std::vector<float> widths;
     if (!_autoSortEnabled && _storedSorting)
     {
-        // Gears that left the row keep their share of the width, so the others stay where they were.
+        // Gears that left the row (even merged and gone) keep their share of the width, so the others stay where
+        // they were.
         order = _storedSorting->AllItems;
+        widths = _storedWidths;
         std::vector<Engine::Ref<GearItem>> current;
         for (const auto& gear : order)
         {
-            if (std::any_of(_gears.begin(), _gears.end(), [&](const auto& g) { return g.Get() == gear.Get(); }))
+            if (gear && std::any_of(_gears.begin(), _gears.end(), [&](const auto& g) { return g.Get() == gear.Get(); }))
             {
                 current.push_back(gear);
             }
@@ -113,17 +121,20 @@ void GearsSortingRoot::UpdateLayout()
     else
     {
         order = AutoOrder();
+        for (const auto& gear : order)
+        {
+            widths.push_back(WidthOf(*gear));
+        }
     }
-    std::erase_if(order, [](const Engine::Ref<GearItem>& gear) { return !gear; });
-    if (order.empty() || !_root)
+    if (order.empty() || !_root || widths.size() != order.size())
     {
         return;
     }
     const size_t n = order.size();
     float total = 0.0f;
-    for (const auto& gear : order)
+    for (float w : widths)
     {
-        total += WidthOf(*gear);
+        total += w;
     }
     float spacing = _spacing;
     float width = total + _spacing * static_cast<float>(n - 1);
@@ -134,11 +145,12 @@ void GearsSortingRoot::UpdateLayout()
     }
     const auto rootPosition = _root->Position();
     float x = rootPosition.x - width / 2.0f;
-    for (const auto& gear : order)
+    for (size_t i = 0; i < n; ++i)
     {
-        const float gearWidth = WidthOf(*gear);
-        const bool inRow =
-            std::any_of(_gears.begin(), _gears.end(), [&](const auto& g) { return g.Get() == gear.Get(); });
+        auto* gear = order[i].Get();
+        const float gearWidth = widths[i];
+        const bool inRow = gear != nullptr &&
+                           std::any_of(_gears.begin(), _gears.end(), [&](const auto& g) { return g.Get() == gear; });
         if (inRow)
         {
             gear->GetTransform().SetPosition({x + gearWidth / 2.0f, rootPosition.y, rootPosition.z});

@@ -47,6 +47,8 @@ private:
     std::shared_ptr<IGameGrid> _grid;
     std::vector<Engine::Ref<GearItem>> _gears;
     std::optional<SortPayload> _storedSorting;
+    // The width of each gear of the stored order, taken when it was stored.
+    std::vector<float> _storedWidths;
     bool _autoSortEnabled = true;
 };
 } // namespace Core::GameGrid

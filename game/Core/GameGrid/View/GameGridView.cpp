@@ -1,5 +1,8 @@
 #include "Core/GameGrid/View/GameGridView.h"
 
+#include "Core/GameGrid/ResourcesCounter/GridResourcesCounter.h"
+#include "Core/GameGrid/View/GridBg.h"
+
 #include "Core/GameGrid/Grid/IGameGrid.h"
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Core/GameGrid/View/GridCell.h"
@@ -17,6 +20,12 @@ void GameGridView::Construct(std::shared_ptr<Hollin::Services::IObjectSpawner> o
     _pointsManager->PreviewStateChanged().Add(this, &GameGridView::OnPreviewStateChanged);
 }
 
+void GameGridView::SetViews(GridBg* bg, GridResourcesCounter* resourcesCounter)
+{
+    _bg = bg;
+    _resourcesCounter = resourcesCounter;
+}
+
 void GameGridView::Init(const std::shared_ptr<const Meta::ILevelConfig>& /*levelConfig*/)
 {
     for (const auto& cell : _createdCells)
@@ -29,6 +38,14 @@ void GameGridView::Init(const std::shared_ptr<const Meta::ILevelConfig>& /*level
     _createdCells.clear();
     SpawnCells();
     OnCellsSpawned();
+    if (auto* bg = _bg.Get())
+    {
+        bg->Init(*this);
+    }
+    if (auto* counter = _resourcesCounter.Get())
+    {
+        counter->Init(*this);
+    }
 }
 
 void GameGridView::SpawnCells()

@@ -30,7 +30,9 @@ class ILevelConfig;
 
 namespace Core::GameGrid
 {
+class GridBg;
 class GridCell;
+class GridResourcesCounter;
 class IGameGrid;
 class IGridPointsManager;
 
@@ -45,6 +47,8 @@ public:
         _cellsRoot = cellsRoot;
         _cellTemplate = std::move(cellTemplate);
     }
+    // The background and the rate counters that Init builds with the cells.
+    void SetViews(GridBg* bg, GridResourcesCounter* resourcesCounter);
     void SetCellTemplate(std::shared_ptr<const Engine::ObjectTemplate> cellTemplate)
     {
         _cellTemplate = std::move(cellTemplate);
@@ -63,6 +67,8 @@ private:
 
     Engine::Ref<Engine::Transform> _cellsRoot;
     std::shared_ptr<const Engine::ObjectTemplate> _cellTemplate;
+    Engine::Ref<GridBg> _bg;
+    Engine::Ref<GridResourcesCounter> _resourcesCounter;
     std::shared_ptr<Hollin::Services::IObjectSpawner> _objectSpawner;
     std::shared_ptr<IGameGrid> _grid;
     std::shared_ptr<IGridPointsManager> _pointsManager;

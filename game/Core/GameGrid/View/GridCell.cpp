@@ -64,7 +64,8 @@ void GridCell::TryUpdateView(const UpdateViewPayload& target, bool force)
     }
     _lastView = target;
     StopRoutine(_updateViewRoutine);
-    if (force)
+    // An inactive cell cannot run the tint: it takes the target at once, so the recorded view is the one shown.
+    if (force || !GetGameObject().ActiveInHierarchy())
     {
         if (auto* renderer = _spriteRenderer.Get())
         {
@@ -76,10 +77,7 @@ void GridCell::TryUpdateView(const UpdateViewPayload& target, bool force)
         }
         return;
     }
-    if (GetGameObject().ActiveInHierarchy())
-    {
-        _updateViewRoutine = StartRoutine(DoUpdateView(target));
-    }
+    _updateViewRoutine = StartRoutine(DoUpdateView(target));
 }
 
 Engine::Routine GridCell::DoUpdateView(UpdateViewPayload target)

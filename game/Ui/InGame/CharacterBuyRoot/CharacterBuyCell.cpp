@@ -139,28 +139,43 @@ void CharacterBuyCell::OnBuyClicked()
 {
     auto* fight = _fightView.Get();
     // Outside a running fight the spawn would be refused: the price is not taken at all.
-    if (!_meta || fight == nullptr || !fight->IsRunning() || !Pay())
+    if (!_meta || fight == nullptr || !fight->IsRunning())
     {
         return;
     }
-    if (!fight->SpawnAlly(*_meta))
+    Buy(Engine::Ref<CharacterBuyCell>(this)).Forget();
+}
+
+Engine::Task<> CharacterBuyCell::Buy(Engine::Ref<CharacterBuyCell> self)
+{
+    const auto meta = *self->_meta;
+    Engine::Task<bool> pay = Pay(self, meta.ShopPrice());
+    const bool paid = co_await pay;
+    auto* cell = self.Get();
+    if (!paid || cell == nullptr)
     {
-        Refund(_meta->ShopPrice());
-        return;
+        co_return;
     }
-    _vibrationsService->Vibrate(Hollin::Vibrations::VibrationType::Light);
-    if (auto* animation = _animation.Get(); animation != nullptr && _clipBuy)
+    auto* fight = cell->_fightView.Get();
+    if (fight == nullptr || !fight->SpawnAlly(meta))
     {
-        animation->Play(_clipBuy->Name());
+        cell->Refund(meta.ShopPrice());
+        co_return;
+    }
+    cell->_vibrationsService->Vibrate(Hollin::Vibrations::VibrationType::Light);
+    if (auto* animation = cell->_animation.Get(); animation != nullptr && cell->_clipBuy)
+    {
+        animation->Play(cell->_clipBuy->Name());
     }
 }
 
-bool CharacterBuyCell::Pay()
+Engine::Task<bool> CharacterBuyCell::Pay(Engine::Ref<CharacterBuyCell> self,
+                                         std::vector<std::shared_ptr<Hollin::Economy::EconomyCurrency>> price)
 {
-    const auto& price = _meta->ShopPrice();
-    if (!Progress::LocalWalletExtensions::CanSpend(*_wallet, price))
+    auto wallet = self->_wallet;
+    if (!Progress::LocalWalletExtensions::CanSpend(*wallet, price))
     {
-        return false;
+        co_return false;
     }
     std::vector<std::shared_ptr<Hollin::Economy::EconomyCurrency>> spent;
     for (const auto& entry : price)
@@ -169,16 +184,20 @@ bool CharacterBuyCell::Pay()
         {
             continue;
         }
-        // The local wallet answers at once.
-        auto spend = _wallet->TrySpend(entry);
-        if (!spend.IsCompleted() || !spend.Result()->Success())
+        // Awaited: a wallet that answers later still takes exactly this price, and a refusal gives back the rest.
+        auto spend = wallet->TrySpend(entry);
+        auto response = co_await spend;
+        if (!response || !response->Success())
         {
-            Refund(spent);
-            return false;
+            if (auto* cell = self.Get())
+            {
+                cell->Refund(spent);
+            }
+            co_return false;
         }
         spent.push_back(entry);
     }
-    return true;
+    co_return true;
 }
 
 void CharacterBuyCell::Refund(const std::vector<std::shared_ptr<Hollin::Economy::EconomyCurrency>>& spent)

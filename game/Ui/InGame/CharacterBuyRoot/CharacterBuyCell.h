@@ -17,6 +17,7 @@
 #include "Ui/Menu/UnitsScreen/UnitSkinView.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
+#include "engine/Async/Task.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
@@ -68,7 +69,9 @@ private:
     void RefreshPrice();
     void Subscribe(bool subscribe);
     // Spends the whole price or nothing: entries taken before a refused one go back.
-    [[nodiscard]] bool Pay();
+    [[nodiscard]] static Engine::Task<bool> Pay(Engine::Ref<CharacterBuyCell> self,
+                                                std::vector<std::shared_ptr<Hollin::Economy::EconomyCurrency>> price);
+    static Engine::Task<> Buy(Engine::Ref<CharacterBuyCell> self);
     void Refund(const std::vector<std::shared_ptr<Hollin::Economy::EconomyCurrency>>& spent);
 
     Engine::Ref<Hollin::Utils::StateButton> _buttonBuy;

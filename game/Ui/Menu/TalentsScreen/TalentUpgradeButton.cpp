@@ -120,6 +120,11 @@ bool TalentUpgradeButton::SelectTalentToUpgrade(std::optional<Progress::TalentIn
 
 bool TalentUpgradeButton::CanPay(int price) const
 {
+    // Without a price ladder there is no upgrade to sell (the balance import reports it), not a free one.
+    if (_baseStats->TalentUpgradePrice().empty())
+    {
+        return false;
+    }
     return Hollin::Economy::EconomyServiceExtensions::CanSpend(*_economy, HardOf(price));
 }
 

@@ -8,18 +8,27 @@
 #include "Core/GameGrid/GearRewardsCollector.h"
 #include "Core/GameGrid/GearSpawner/GearSpawner.h"
 #include "Core/GameGrid/GearSpawner/GearsSortingRoot.h"
-#include "Core/GameGrid/Grid/GameGridExtensions.h"
 #include "Core/GameGrid/Grid/GameGrid.h"
+#include "Core/GameGrid/Grid/GameGridExtensions.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItem.h"
 #include "Core/GameGrid/GridItems/GearItem/GearMergeViewConfig.h"
 #include "Core/GameGrid/GridItems/GearItem/GearViewBuilder.h"
 #include "Core/GameGrid/Placement/GameGridPlacement.h"
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Core/GameGrid/View/BoardCamera.h"
+#include "Core/GameLoop/GameplayLoopController.h"
+#include "Core/GameLoop/GameplayStatePublisher.h"
 #include "Core/GameLoop/IGameplayStageInfo.h"
 #include "Core/GamePauser/GamePauserInstaller.h"
 #include "Core/General/GeneralComponentsInstaller.h"
 #include "Core/Input/UserInputInstaller.h"
+#include "Hollin/Ads/Base/AdsService.h"
+#include "Hollin/Ads/Base/ProductManagers/RewardedVideoProductManager.h"
+#include "Hollin/Ads/SimulatedAdMediationSdk.h"
+#include "Hollin/Economy/AnalyticsOnlyProductManager.h"
+#include "Hollin/Economy/EconomyService.h"
+#include "Hollin/Economy/ProductsService.h"
+#include "Hollin/Economy/ResourceSorter.h"
 #include "Hollin/Services/ObjectSpawnerInstaller.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
 #include "Meta/BaseStats.h"
@@ -30,6 +39,7 @@
 #include "Meta/LevelWaveSettings.h"
 #include "Meta/RuntimeCurrencyConfig.h"
 #include "Progress/LocalWallet.h"
+#include "Support/Game/FakeLevelsProgress.h"
 #include "Support/Game/FakeTalentsProgress.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
@@ -52,9 +62,10 @@ public:
     int Number = 0;
 };
 
-// The board's scene objects built by the game's own content builder into the test scene, over a container with
-// small gear tables, an in-level wallet and a stage that the test sets. The level listeners are called in their
-// bus order by StartLevel and StartStage.
+// The board's scene objects and its screen buttons built by the game's own content builders into the test scene,
+// over a container with small gear tables, an in-level wallet, an economy whose rewarded videos play on the
+// simulated ad SDK, and a stage that the test sets. StartLevel and StartStage call the scene's level listeners in
+// their bus order.
 class BoardFixture : public UiFixture
 {
 protected:
@@ -72,13 +83,13 @@ protected:
         Gears = MakeGears();
         Stats = MakeStats(TableBalance());
         Slots = MakeSlots();
+        MakeEconomy();
         Engine::DI::Container::ResetProject();
         Engine::DI::Container::SetProjectSetup(
             [this](Engine::DI::Container& container)
             {
                 Hollin::Vibrations::VibrationsInstaller().InstallBindings(container);
-                container.Bind<Hollin::AudioService::IAudioService>().FromInstance(
-                    std::make_shared<SilentAudioService>());
+                container.Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
                 container.Bind<Meta::GearsMeta>().FromInstance(Gears);
                 container.Bind<Meta::BaseStats>().FromInstance(Stats);
                 container.Bind<Meta::GearShopSlotStats>().FromInstance(Slots);
@@ -86,6 +97,7 @@ protected:
                     std::make_shared<Core::FlyingObject::GameplayRewardsViewConfig>());
                 container.Bind<Core::GameGrid::GearMergeViewConfig>().FromInstance(Content::MakeGearMergeViewConfig());
                 container.Bind<Progress::ITalentsProgress>().FromInstance(Talents);
+                container.Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
             });
         auto& contextObject = Engine::GameObject::Create("SceneContext", *Scene);
         auto& context = contextObject.AddComponent<Engine::DI::SceneContext>();
@@ -94,6 +106,7 @@ protected:
         auto& general = contextObject.AddComponent<Core::General::GeneralComponentsInstaller>();
         context.AddInstaller(general);
         Collector = &Content::BuildBoard(*Scene, context, general);
+        Content::BuildBoardUi(*CanvasRect);
         context.Run();
         Container = context.GetContainer();
         Grid = Container->Resolve<Core::GameGrid::GameGrid>().get();
@@ -143,13 +156,15 @@ protected:
             Meta::WinLoseRewards());
     }
 
-    // The level listeners in their bus order: the reward dispatch, the board, the gear spawner.
+    // The scene's level listeners in their bus order (the reward dispatch, the board, the gear spawner, ...).
     void StartLevel(const std::shared_ptr<Meta::LevelConfig>& level)
     {
         Level = level;
-        Collector->OnGameStart(level);
-        Grid->OnGameStart(level);
-        Spawner->OnGameStart(level);
+        for (const auto& listener :
+             Core::GameLoop::GameplayStatePublisher::CollectListeners<Core::GameLoop::ILevelStartListener>({}))
+        {
+            listener->OnGameStart(level);
+        }
     }
 
     void StartStage(Core::GameLoop::GameplayStage stage, int wave = 1)
@@ -157,12 +172,20 @@ protected:
         Stage->Stage = stage;
         ++Stage->Number;
         const auto& settings = Level->Waves()[static_cast<size_t>(wave - 1)];
-        Collector->OnStageStart(stage, settings);
-        Spawner->OnStageStart(stage, settings);
-        for (auto* builder : Runtime->FindObjectsOfType<Core::GameGrid::GearViewBuilder>(true))
+        for (const auto& listener :
+             Core::GameLoop::GameplayStatePublisher::CollectListeners<Core::GameLoop::IStageStartListener>({}))
         {
-            builder->OnStageStart(stage, settings);
+            listener->OnStageStart(stage, settings);
         }
+    }
+
+    // Starts the simulated ad SDK and waits until a rewarded video is loaded; ads stay a tenth of a second.
+    void StartAds()
+    {
+        AdsSdk->SetShowSeconds(0.1);
+        auto init = Ads->InitAsync();
+        ASSERT_TRUE(StepUntil([&] { return init.IsCompleted(); }, 10));
+        ASSERT_TRUE(StepUntil([&] { return Ads->RvHelper()->IsAdReady(); }, 10));
     }
 
     [[nodiscard]] Core::GameGrid::GridPointPtr Point(int x, int y) const
@@ -251,6 +274,21 @@ protected:
         return slots;
     }
 
+    void MakeEconomy()
+    {
+        auto products = std::make_shared<Hollin::Economy::ProductsService>(
+            Hollin::Economy::ProductManagerList{std::make_shared<Hollin::Ads::RewardedVideoProductManager>(Ads),
+                                                std::make_shared<Hollin::Economy::AnalyticsOnlyProductManager>()},
+            Hollin::Economy::ProductUnpackerList{}, Hollin::Economy::ProductMergerList{},
+            std::make_shared<Hollin::Economy::ResourceSorter>());
+        Economy = std::make_shared<Hollin::Economy::EconomyService>(products);
+    }
+
+    std::shared_ptr<Hollin::Ads::SimulatedAdMediationSdk> AdsSdk =
+        std::make_shared<Hollin::Ads::SimulatedAdMediationSdk>(1);
+    std::shared_ptr<Hollin::Ads::AdsService> Ads = std::make_shared<Hollin::Ads::AdsService>(AdsSdk);
+    std::shared_ptr<Hollin::Economy::EconomyService> Economy;
+    std::shared_ptr<SilentAudioService> Audio = std::make_shared<SilentAudioService>();
     std::shared_ptr<Meta::GearsMeta> Gears;
     std::shared_ptr<Meta::BaseStats> Stats;
     std::shared_ptr<Meta::GearShopSlotStats> Slots;
@@ -278,6 +316,14 @@ private:
             Core::Input::UserInputInstaller().InstallBindings(container);
             Core::GamePauser::GamePauserInstaller::Install(container);
             container.Bind<FakeStageInfo>().As<Core::GameLoop::IGameplayStageInfo>().FromInstance(_owner.Stage);
+            // The play button's; the tests start stages themselves.
+            container.Bind<Core::GameLoop::GameplayLoopController>().FromInstance(
+                std::make_shared<Core::GameLoop::GameplayLoopController>(
+                    std::make_shared<Core::GameLoop::GameplayStatePublisher>(
+                        std::vector<std::shared_ptr<Core::GameLoop::ILevelStartListener>>{},
+                        std::vector<std::shared_ptr<Core::GameLoop::ILevelEndListener>>{},
+                        std::vector<std::shared_ptr<Core::GameLoop::IStageStartListener>>{}),
+                    std::make_shared<FakeLevelsProgress>()));
             auto& overlayObject = Engine::GameObject::Create("Overlay Camera");
             auto& overlayCamera = overlayObject.AddComponent<Engine::Camera>();
             overlayCamera.SetRenderType(Engine::CameraRenderType::Overlay);

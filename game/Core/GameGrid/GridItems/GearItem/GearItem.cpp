@@ -139,6 +139,18 @@ void GearItem::UpgradeLevel(int lvl)
     _aligner->AlignGears(*this);
 }
 
+bool GearItem::HasConfigForLevel(int level) const
+{
+    if (!_config || !_gearsMeta)
+    {
+        return false;
+    }
+    const auto& configs = _gearsMeta->Configs();
+    return std::any_of(configs.begin(), configs.end(),
+                       [&](const Meta::GearConfig& c)
+                       { return c.Id == _config->Id && c.Form().Id() == _config->Form().Id() && c.Level == level; });
+}
+
 void GearItem::OnStatsUpdated()
 {
     const auto& configs = _gearsMeta->Configs();

@@ -73,6 +73,9 @@ public:
     [[nodiscard]] Engine::Transform* RewardRoot() const;
     [[nodiscard]] const Meta::GameplayRewardData& GetReward() const { return _config->Reward; }
 
+    // The gear table holds this gear's id and form at that level (a merge needs the next one).
+    [[nodiscard]] bool HasConfigForLevel(int level) const;
+
     void HandleGridPlaced(const GridPointList& points) override;
     void SetAsNotPlaced();
     void UpgradeLevel(int lvl) override;

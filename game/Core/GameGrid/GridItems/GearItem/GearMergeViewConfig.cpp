@@ -18,7 +18,8 @@ const GearMergeViewLevel& GearMergeViewConfig::GetViewConfig(int level) const
     throw std::out_of_range("No gear view for level " + std::to_string(level));
 }
 
-const GearProgressView* GearMergeViewConfig::GetProgressViewConfig(const std::string& rewardType) const
+const GearMergeViewConfig::GearProgressView*
+GearMergeViewConfig::GetProgressViewConfig(const std::string& rewardType) const
 {
     for (const auto& view : ProgressViews)
     {

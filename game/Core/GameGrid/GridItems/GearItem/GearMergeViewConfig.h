@@ -14,16 +14,17 @@ struct GearMergeViewLevel
     Engine::SpritePtr ProgressSprite;
 };
 
-struct GearProgressView
-{
-    std::string RewardType;
-    Engine::SpritePtr ProgressSprite;
-};
-
 // The look of each gear level (its cog sprite) and the progress fill of each reward type.
 class GearMergeViewConfig
 {
 public:
+    // The fill of one reward type's progress.
+    struct GearProgressView
+    {
+        std::string RewardType;
+        Engine::SpritePtr ProgressSprite;
+    };
+
     GearMergeViewConfig() = default;
     GearMergeViewConfig(std::vector<GearMergeViewLevel> views, std::vector<GearProgressView> progressViews)
         : Views(std::move(views)), ProgressViews(std::move(progressViews))

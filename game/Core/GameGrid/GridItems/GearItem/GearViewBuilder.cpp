@@ -5,6 +5,7 @@
 #include "Core/GameGrid/Grid/IGameGrid.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItem.h"
 #include "Core/GameGrid/GridItems/GearItem/GearView.h"
+#include "Core/GameGrid/Tiles/CompositeTileBuilder.h"
 #include "Core/GameLoop/IGameplayStageInfo.h"
 #include "Hollin/Services/IObjectSpawner.h"
 #include "Hollin/Utils/TransformExtensions.h"
@@ -23,11 +24,12 @@ void GearViewBuilder::Construct(std::shared_ptr<IGameGrid> grid,
 }
 
 void GearViewBuilder::Setup(std::shared_ptr<const Engine::ObjectTemplate> cogTemplate, Engine::BoxCollider* boxCollider,
-                            Engine::Transform& root)
+                            Engine::Transform& root, CompositeTileBuilder* tilesBuilder)
 {
     _cogTemplate = std::move(cogTemplate);
     _boxCollider = boxCollider;
     _root = root;
+    _tilesBuilder = tilesBuilder;
 }
 
 void GearViewBuilder::Init(GearItem& parent)
@@ -70,7 +72,31 @@ void GearViewBuilder::Init(GearItem& parent)
     {
         _gears.front()->Rotated.Add(this, &GearViewBuilder::OnRotated);
     }
+    if (auto* tiles = _tilesBuilder.Get())
+    {
+        tiles->Build(parent, _placements, parent.GetReward().Type);
+    }
+    parent.StatsUpdated.Remove(this, &GearViewBuilder::OnParentStatsUpdated);
+    parent.StatsUpdated.Add(this, &GearViewBuilder::OnParentStatsUpdated);
     ResetProgress();
+}
+
+void GearViewBuilder::OnParentStatsUpdated()
+{
+    auto* tiles = _tilesBuilder.Get();
+    auto* parent = _parent.Get();
+    if (tiles != nullptr && parent != nullptr)
+    {
+        tiles->OnStatsUpdated(*parent);
+    }
+}
+
+void GearViewBuilder::ShowProgress(float progress) const
+{
+    if (auto* tiles = _tilesBuilder.Get())
+    {
+        tiles->ShowProgress(progress);
+    }
 }
 
 void GearViewBuilder::OnStageStart(GameLoop::GameplayStage stage,
@@ -85,6 +111,7 @@ void GearViewBuilder::OnStageStart(GameLoop::GameplayStage stage,
 void GearViewBuilder::ResetProgress()
 {
     _rewardProgress = 0.0f;
+    ShowProgress(0.0f);
 }
 
 void GearViewBuilder::OnRotated(float fraction)
@@ -105,6 +132,7 @@ void GearViewBuilder::OnRotated(float fraction)
         _rewardProgress -= threshold;
         RewardRequested.Raise();
     }
+    ShowProgress(_rewardProgress / threshold);
     RewardProgressChanged.Raise();
 }
 } // namespace Core::GameGrid

@@ -34,6 +34,7 @@ class IGameplayStageInfo;
 
 namespace Core::GameGrid
 {
+class CompositeTileBuilder;
 class GearItem;
 class GearView;
 class IGameGrid;
@@ -48,7 +49,7 @@ public:
     void Construct(std::shared_ptr<IGameGrid> grid, std::shared_ptr<Hollin::Services::IObjectSpawner> spawner,
                    std::shared_ptr<GameLoop::IGameplayStageInfo> stageInfo);
     void Setup(std::shared_ptr<const Engine::ObjectTemplate> cogTemplate, Engine::BoxCollider* boxCollider,
-               Engine::Transform& root);
+               Engine::Transform& root, CompositeTileBuilder* tilesBuilder = nullptr);
 
     void Init(GearItem& parent);
     [[nodiscard]] int Order() const override { return 99999; }
@@ -61,11 +62,16 @@ public:
     [[nodiscard]] const std::vector<GearView*>& Gears() const { return _gears; }
     [[nodiscard]] Engine::BoxCollider* Collider() const { return _boxCollider.Get(); }
     [[nodiscard]] const std::vector<GearPlacement>& Placements() const { return _placements; }
+    [[nodiscard]] CompositeTileBuilder* TilesBuilder() const { return _tilesBuilder.Get(); }
 
 private:
+    void OnParentStatsUpdated();
+    void ShowProgress(float progress) const;
+
     std::shared_ptr<const Engine::ObjectTemplate> _cogTemplate;
     Engine::Ref<Engine::BoxCollider> _boxCollider;
     Engine::Ref<Engine::Transform> _root;
+    Engine::Ref<CompositeTileBuilder> _tilesBuilder;
     std::shared_ptr<IGameGrid> _grid;
     std::shared_ptr<Hollin::Services::IObjectSpawner> _spawner;
     std::shared_ptr<GameLoop::IGameplayStageInfo> _stageInfo;

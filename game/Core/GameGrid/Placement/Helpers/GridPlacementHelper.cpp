@@ -72,7 +72,16 @@ GridPointList GridPlacementHelper::GetPoints(const IGameGrid& grid, const Engine
         return {};
     }
     auto corner = GetClosestValidCoord(grid, nearest->Coord(), size);
-    return GameGridExtensions::GetPoints(grid, CalculateCoords(corner, localCoords));
+    auto coords = CalculateCoords(corner, localCoords);
+    // A shape wider or taller than the board has no place on it: no preview rather than a lookup off the board.
+    for (auto coord : coords)
+    {
+        if (!GameGridExtensions::IsOnGrid(grid, coord))
+        {
+            return {};
+        }
+    }
+    return GameGridExtensions::GetPoints(grid, coords);
 }
 
 GridPointList GridPlacementHelper::GetPoints(const IGameGrid& grid, const GridPoint& leftCornerPoint,

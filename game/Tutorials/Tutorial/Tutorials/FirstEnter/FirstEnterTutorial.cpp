@@ -16,6 +16,7 @@
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Core/GameGrid/PointsManager/ItemOnGridInfo.h"
 #include "Core/GameGrid/PointsManager/PointsManagerExtensions.h"
+#include "Core/GameGrid/Reroll/RerollButton.h"
 #include "Core/GameGrid/View/BoardCamera.h"
 #include "Core/GameGrid/View/GridCell.h"
 #include "Core/Input/IUserInput.h"
@@ -26,7 +27,6 @@
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "Hollin/Utils/Math/VectorExtensions.h"
-#include "Hollin/Utils/UI/ClickableButton.h"
 #include "Hollin/Utils/UI/LockableButtonView.h"
 #include "Meta/GearsMeta.h"
 #include "Meta/ILevelsMeta.h"
@@ -404,7 +404,8 @@ Engine::Task<> FirstEnterTutorial::Step7_MoveGear5(Meta::TutorialStepMeta meta)
 
 Engine::Task<> FirstEnterTutorial::Step8_ClickReroll(Meta::TutorialStepMeta /*meta*/)
 {
-    Engine::Ref<Hollin::Utils::ClickableButton> reroll(FindRerollButton());
+    auto rerolls = Engine::Runtime::Instance().FindObjectsOfType<Core::GameGrid::RerollButton>();
+    Engine::Ref<Core::GameGrid::RerollButton> reroll(rerolls.empty() ? nullptr : rerolls.front());
     Require(reroll.Get(), "No reroll button in the level");
     if (auto* lockable = reroll->GetComponent<Hollin::Utils::LockableButtonView>())
     {
@@ -729,18 +730,6 @@ GearItem& FirstEnterTutorial::FirstOfferedGear(const std::string& formId) const
         }
     }
     throw std::runtime_error("No offered gear of form " + formId);
-}
-
-Hollin::Utils::ClickableButton* FirstEnterTutorial::FindRerollButton()
-{
-    for (auto* button : Engine::Runtime::Instance().FindObjectsOfType<Hollin::Utils::ClickableButton>())
-    {
-        if (button->GetGameObject().Name() == "RerollButton")
-        {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 Core::GameGrid::GearSpawner& FirstEnterTutorial::Spawner() const

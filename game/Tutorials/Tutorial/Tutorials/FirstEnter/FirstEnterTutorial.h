@@ -41,11 +41,6 @@ namespace Core::LevelStarter
 class GameplayLevelStarter;
 }
 
-namespace Hollin::Utils
-{
-class ClickableButton;
-}
-
 namespace Meta
 {
 class GearConfig;
@@ -128,7 +123,6 @@ private:
                                                     const std::string& rewardType) const;
     [[nodiscard]] Engine::Vector2Int MainGearCoord() const;
     [[nodiscard]] Core::GameGrid::GearItem& FirstOfferedGear(const std::string& formId) const;
-    [[nodiscard]] static Hollin::Utils::ClickableButton* FindRerollButton();
     [[nodiscard]] Core::GameGrid::GearSpawner& Spawner() const;
     [[nodiscard]] Core::GameGrid::GameGridPlacement& Placement() const;
     [[nodiscard]] Core::ActionStage::FightView& Fight() const;

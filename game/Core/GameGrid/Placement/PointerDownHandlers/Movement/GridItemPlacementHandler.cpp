@@ -18,6 +18,7 @@
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
+#include "engine/Log/Log.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 
@@ -366,6 +367,14 @@ void GridItemPlacementHandler::TryUpgradeItem(GridItem& gridItem, GridItem& toUp
     bool allowed =
         ItemUpgradeHelper::CanUpgrade(gridItem, toUpgrade) && toUpgrade.IsUnlocked() && _placement->CanUpgrade();
     const int level = std::max(gridItem.Level(), toUpgrade.Level());
+    // A gear whose next level the table lacks cannot be raised: the drop fails back instead of losing a gear.
+    if (auto* gear = dynamic_cast<GearItem*>(&toUpgrade);
+        allowed && gear != nullptr && !gear->HasConfigForLevel(level + 1))
+    {
+        Engine::Log::ErrorF("No gear config: {} {} level {}; the merge is refused", gear->Id(),
+                            gear->Config().Form().Id(), level + 1);
+        allowed = false;
+    }
     if (gridItem.Id() == toUpgrade.Id() && level == toUpgrade.Level() && allowed && !gridItem.IsUnlocked())
     {
         allowed = UnlockItemForRv(gridItem);
