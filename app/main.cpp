@@ -2,6 +2,7 @@
 // or offscreen for a screenshot.
 #include <CLI/CLI.hpp>
 
+#include "Boot/GameBoot.h"
 #include "Boot/GameStart.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", dataDir, "Folder of the saves and preferences (default $XDG_DATA_HOME/cogfort)");
     CLI11_PARSE(app, argc, argv);
     Engine::DataFolder::SetRoot(dataDir);
+    // Without a usable data folder nothing could be saved: say so and stop before anything starts.
+    if (auto problem = Engine::DataFolder::Prepare())
+    {
+        Engine::Log::Error(*problem);
+        return 2;
+    }
     Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
 
     Engine::RuntimeOptions options;
@@ -62,11 +69,11 @@ int main(int argc, char** argv)
         {
             runtime.Quit();
         }
-        return 0;
+        return Boot::GameBoot::HasFailed() ? 1 : 0;
     }
     if (!runtime.IsQuitting())
     {
         runtime.Quit();
     }
-    return exitCode;
+    return Boot::GameBoot::HasFailed() ? 1 : exitCode;
 }

@@ -1,5 +1,6 @@
 #include "scenes/DebugObjectsTemplates.h"
 
+#include "Cheats/CheatsVisibilityFollower.h"
 #include "DebugObject/DebugObjectsSpawner.h"
 #include "Hollin/Utils/Fps/DebugFpsView.h"
 #include "Hollin/Utils/Fps/FpsCounter.h"
@@ -9,6 +10,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
+#include "scenes/CheatsTemplates.h"
 
 namespace Content
 {
@@ -54,6 +56,10 @@ void BuildFpsCounter(Engine::GameObject& root)
     view.SetLabel(&label);
     view.SetColors(Engine::Color(0.35f, 0.85f, 0.35f, 1.0f), Engine::Color(0.95f, 0.8f, 0.25f, 1.0f),
                    Engine::Color(0.9f, 0.3f, 0.25f, 1.0f));
+    // The badge goes with the other developer tools when a tester hides them.
+    root.AddComponent<Cheats::CheatsVisibilityFollower>().SetTarget(&badgeRect.GetGameObject());
+
+    AddDeveloperTools(root);
 }
 } // namespace
 

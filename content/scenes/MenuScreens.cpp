@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Boot/ConfigsInstallState.h"
+#include "Cheats/CheatsVisibilityFollower.h"
+#include "Cheats/Menu/ResetUnitLevelButton.h"
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
 #include "Hollin/Utils/TypeExtensions.h"
@@ -152,7 +154,16 @@ std::shared_ptr<const Engine::ObjectTemplate> UnitUpgradePopupTemplate()
             animation.AddClip(parts.ClipUpgrade);
             animation.SetPlayAutomatically(false);
             parts.Animation = &animation;
-            root.AddComponent<Ui::Menu::UnitUpgradePopup>().Setup(parts);
+            auto& popup = root.AddComponent<Ui::Menu::UnitUpgradePopup>();
+            popup.Setup(parts);
+
+            // A developer tool: back to level 1, hidden with the other tools.
+            auto& reset = Rect("ResetUnitLevel", rect, {-350.0f, 590.0f}, {130.0f, 90.0f});
+            reset.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.2f, 0.2f, 0.25f, 1.0f));
+            reset.GetGameObject().AddComponent<Engine::Button>();
+            reset.GetGameObject().AddComponent<Cheats::Menu::ResetUnitLevelButton>().SetPopup(&popup);
+            Label("Caption", reset, {0.0f, 0.0f}, {130.0f, 90.0f}, 30.0f, "Lvl 1");
+            root.AddComponent<Cheats::CheatsVisibilityFollower>().SetTarget(&reset.GetGameObject());
         }));
 }
 

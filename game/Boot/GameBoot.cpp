@@ -38,6 +38,7 @@ Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::ISt
     {
         // A half-installed game would sit on its loading screen for ever with services missing: stop instead.
         Engine::Log::Error("The boot failed: the game cannot start.");
+        _failed = true;
         Engine::Runtime::Instance().Quit();
         co_return;
     }

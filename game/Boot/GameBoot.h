@@ -23,7 +23,13 @@ public:
     // The project-wide container, made on first access.
     [[nodiscard]] static Engine::DI::Container& Container();
     // Lets the next GameBoot act again (a restart of the run, tests).
-    static void ResetInitialized() { _initialized = false; }
+    static void ResetInitialized()
+    {
+        _initialized = false;
+        _failed = false;
+    }
+    // Whether the boot stopped the game (the process then exits with a failure).
+    [[nodiscard]] static bool HasFailed() { return _failed; }
 
     virtual Engine::Task<> RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine);
 
@@ -32,5 +38,6 @@ protected:
 
 private:
     static inline bool _initialized = false;
+    static inline bool _failed = false;
 };
 } // namespace Boot

@@ -1,10 +1,9 @@
 #include "Cheats/CheatsVisibilityButton.h"
 
-#include <stdexcept>
-
 #include "Cheats/CheatsVisibilityListener.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
+#include "engine/Log/Log.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
 namespace Cheats
@@ -13,9 +12,11 @@ void CheatsVisibilityButton::OnClicked()
 {
     if (_createdListener.Get() == nullptr)
     {
+        // A click is an engine callback: a missing overlay is logged and the tools stay as they are.
         if (!_listenerTemplate)
         {
-            throw std::logic_error("CheatsVisibilityButton has no listener template");
+            Engine::Log::Error("CheatsVisibilityButton has no listener template");
+            return;
         }
         Engine::TemplateOptions options;
         options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
@@ -24,7 +25,8 @@ void CheatsVisibilityButton::OnClicked()
         if (listener == nullptr)
         {
             Engine::Object::Destroy(instance);
-            throw std::logic_error("The listener template has no CheatsVisibilityListener");
+            Engine::Log::ErrorF("The listener template {} has no CheatsVisibilityListener", _listenerTemplate->Name());
+            return;
         }
         _createdListener = listener;
     }

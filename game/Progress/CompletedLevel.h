@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
+
 #include "Progress/DataConstants.h"
 
 namespace Progress
@@ -19,7 +21,7 @@ public:
     // Missing members keep their defaults; unknown members are ignored.
     [[nodiscard]] static CompletedLevel FromJson(const nlohmann::ordered_json& json)
     {
-        return CompletedLevel(json.value("number", 0));
+        return CompletedLevel(Hollin::DataSaving::SavedMembers::Int(json, "number", 0));
     }
     // The JSON conversions of the save files' serializer.
     friend void to_json(nlohmann::ordered_json& json, const CompletedLevel& record) { json = record.ToJson(); }

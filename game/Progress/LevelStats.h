@@ -1,9 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "Hollin/DataSaving/SavedMembers.h"
 
 #include "Progress/DataConstants.h"
 
@@ -20,13 +23,14 @@ public:
 
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] int Attempts() const override { return _attempts; }
-    void IncreaseAttempts() { ++_attempts; }
+    // A saved count at the integer limit stays there.
+    void IncreaseAttempts() { _attempts = _attempts < std::numeric_limits<int>::max() ? _attempts + 1 : _attempts; }
 
     [[nodiscard]] nlohmann::ordered_json ToJson() const { return {{"id", _id}, {"attempts", _attempts}}; }
     [[nodiscard]] static LevelStats FromJson(const nlohmann::ordered_json& json)
     {
         LevelStats stats(json.value("id", std::string()));
-        stats._attempts = json.value("attempts", 0);
+        stats._attempts = Hollin::DataSaving::SavedMembers::Int(json, "attempts", 0);
         return stats;
     }
     // The JSON conversions of the save files' serializer.

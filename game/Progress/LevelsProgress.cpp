@@ -1,6 +1,8 @@
 #include "Progress/LevelsProgress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "Meta/LevelConfig.h"
@@ -23,6 +25,14 @@ bool LevelsProgress::IsCompletedNumber(int number) const
                                [number](const auto& c) { return c->Number() == number; });
 }
 
+namespace
+{
+int NextLevelNumber(int number)
+{
+    return static_cast<int>(std::min<int64_t>(int64_t{number} + 1, std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void LevelsProgress::CompleteLevel(const Meta::ILevelConfig& config)
 {
     const int number = config.Base().Number();
@@ -31,7 +41,8 @@ void LevelsProgress::CompleteLevel(const Meta::ILevelConfig& config)
         _completedLevelsRepo->Add(std::make_shared<CompletedLevel>(number));
     }
     _isNewLevelOpened = true;
-    MoveToLevelNumber(number + 1);
+    // A saved number at the integer limit stays there rather than wrapping to the most negative level.
+    MoveToLevelNumber(NextLevelNumber(number));
     _completedLevelsRepo->Save();
     LevelCompleted.Raise();
 }
@@ -78,7 +89,7 @@ int LevelsProgress::GetLastReachedLevelNumber() const
     }
     const int largestConfigured =
         std::ranges::max(levels, {}, [](const auto& level) { return level->Base().Number(); })->Base().Number();
-    const int next = std::ranges::max(completed, {}, &CompletedLevel::Number)->Number() + 1;
+    const int next = NextLevelNumber(std::ranges::max(completed, {}, &CompletedLevel::Number)->Number());
     return next < 1 ? 1 : std::min(largestConfigured, next);
 }
 

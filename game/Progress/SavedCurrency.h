@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
+
 namespace Progress
 {
 // The saved amount of one currency: {"id", "amount"} in the wallet file.
@@ -25,7 +27,7 @@ public:
     // Missing members keep their defaults; unknown members are ignored.
     [[nodiscard]] static SavedCurrency FromJson(const nlohmann::ordered_json& json)
     {
-        return SavedCurrency(json.value("id", std::string()), json.value("amount", 0));
+        return SavedCurrency(json.value("id", std::string()), Hollin::DataSaving::SavedMembers::Int(json, "amount", 0));
     }
 
 private:

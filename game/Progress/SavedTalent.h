@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
+
 #include "Progress/ISavedTalent.h"
 
 namespace Progress
@@ -51,7 +53,7 @@ public:
     friend void from_json(const nlohmann::ordered_json& json, SavedTalent& record)
     {
         record._id = json.value("id", std::string());
-        record._level = json.value("level", 0);
+        record._level = Hollin::DataSaving::SavedMembers::Int(json, "level", 0);
     }
 
 private:

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
+
 #include "Progress/ISavedUnit.h"
 
 namespace Progress
@@ -71,8 +73,8 @@ public:
     friend void from_json(const nlohmann::ordered_json& json, SavedUnit& record)
     {
         record._id = json.value("id", std::string());
-        record._level = json.value("level", 1);
-        record._cards = json.value("cards", 0);
+        record._level = Hollin::DataSaving::SavedMembers::Int(json, "level", 1);
+        record._cards = Hollin::DataSaving::SavedMembers::Int(json, "cards", 0);
         record._unlocked = json.value("unlocked", false);
     }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hollin/DataSaving/SavedMembers.h"
+
 #include "Progress/DataConstants.h"
 
 namespace Progress
@@ -19,7 +21,7 @@ public:
     [[nodiscard]] static UserLevelSelection FromJson(const nlohmann::ordered_json& json)
     {
         UserLevelSelection selection;
-        selection._selectedLevelNumber = json.value("selected_level", 1);
+        selection._selectedLevelNumber = Hollin::DataSaving::SavedMembers::Int(json, "selected_level", 1);
         return selection;
     }
     // The JSON conversions of the save files' serializer.

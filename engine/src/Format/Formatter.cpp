@@ -1,5 +1,6 @@
 #include "engine/Format/Formatter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -256,7 +257,7 @@ std::optional<int> ParsePrecision(std::string_view text)
     }
     int precision = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), precision);
-    if (error != std::errc() || end != text.data() + text.size() || precision > 99)
+    if (error != std::errc() || end != text.data() + text.size() || precision < 0 || precision > 99)
     {
         throw BadFormat("bad precision");
     }
@@ -459,6 +460,9 @@ void ReportBadFormat(std::string_view what, std::string_view reason)
     Log::Error(fmt::format("Invalid format '{}': {}.", what, reason));
 }
 
+// No text of the game is padded wider; a wider alignment would only allocate.
+constexpr int kMaxAlignment = 1000;
+
 std::string CompositeOf(std::string_view pattern, const FormatArg* args, size_t count, const NumberFormat& numbers)
 {
     std::string out;
@@ -514,6 +518,11 @@ std::string CompositeOf(std::string_view pattern, const FormatArg* args, size_t 
                 if (error != std::errc() || end != width.data() + width.size())
                 {
                     throw BadFormat("a bad alignment");
+                }
+                if (alignment > kMaxAlignment || alignment < -kMaxAlignment)
+                {
+                    ReportBadFormat(pattern, fmt::format("an alignment wider than {}", kMaxAlignment));
+                    alignment = std::clamp(alignment, -kMaxAlignment, kMaxAlignment);
                 }
                 item = item.substr(0, comma);
             }

@@ -1,10 +1,14 @@
 #include "engine/Storage/DataFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -67,6 +71,48 @@ std::filesystem::path InsideRoot(const std::filesystem::path& path, bool allowRo
     return target;
 }
 
+// The entries of a path below the data folder, from the first one inside it (none for the folder itself); nullopt for
+// a path that does not lie in it (or when no absolute folder is in use).
+std::optional<std::vector<std::filesystem::path>> StepsBelowRoot(const std::filesystem::path& path)
+{
+    const std::filesystem::path& root = DataFolder::Root();
+    if (root.empty() || !root.is_absolute())
+    {
+        return std::nullopt;
+    }
+    std::filesystem::path base = root.lexically_normal();
+    if (!base.has_filename() && base != base.root_path())
+    {
+        base = base.parent_path();
+    }
+    const std::filesystem::path relative = std::filesystem::absolute(path).lexically_normal().lexically_relative(base);
+    if (relative.empty() || *relative.begin() == "..")
+    {
+        return std::nullopt;
+    }
+    std::vector<std::filesystem::path> steps;
+    std::filesystem::path current = base;
+    for (const auto& part : relative)
+    {
+        if (part.empty() || part == ".")
+        {
+            continue;
+        }
+        current /= part;
+        steps.push_back(current);
+    }
+    return steps;
+}
+
+void RefuseLink(const std::filesystem::path& path, std::filesystem::file_status status)
+{
+    if (status.type() == std::filesystem::file_type::symlink)
+    {
+        throw DataFolder::LinkRefused(
+            fmt::format("'{}' is a link: the game reads and writes no save through a link", path.string()));
+    }
+}
+
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder, bool directories)
 {
     std::filesystem::path target = InsideRoot(folder, true);
@@ -120,6 +166,37 @@ void DataFolder::SetRoot(std::filesystem::path root)
     }
     state.Root = std::filesystem::absolute(root);
     state.Resolved = true;
+}
+
+std::optional<std::string> DataFolder::Prepare()
+{
+    const auto& root = Root();
+    std::error_code error;
+    std::filesystem::create_directories(root, error);
+    if (error)
+    {
+        return fmt::format("The data folder '{}' cannot be created: {}.", root.string(), error.message());
+    }
+    if (!std::filesystem::is_directory(root, error))
+    {
+        return fmt::format("The data folder '{}' is not a folder.", root.string());
+    }
+    const auto probe = root / fmt::format(".write-check-{}", ::getpid());
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST)
+    {
+        // Left by an earlier run that was killed with the same process id.
+        ::unlink(probe.c_str());
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (fd < 0)
+    {
+        return fmt::format("The data folder '{}' cannot be written: {}.", root.string(),
+                           std::generic_category().message(errno));
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::filesystem::path DataFolder::SaveRoot()
@@ -183,5 +260,51 @@ void DataFolder::DeleteDirectory(const std::filesystem::path& folder)
     }
     // remove_all deletes links inside the folder as links and does not descend through them.
     std::filesystem::remove_all(target);
+}
+
+void DataFolder::CreateFolders(const std::filesystem::path& folder)
+{
+    const auto steps = StepsBelowRoot(folder);
+    if (!steps)
+    {
+        RefuseLink(folder, std::filesystem::symlink_status(folder));
+        std::filesystem::create_directories(folder);
+        return;
+    }
+    // The data folder itself may be a link (a home on another disk); what the game makes inside it never is.
+    std::filesystem::create_directories(Root());
+    for (const auto& step : *steps)
+    {
+        const auto status = std::filesystem::symlink_status(step);
+        RefuseLink(step, status);
+        if (status.type() == std::filesystem::file_type::not_found)
+        {
+            std::filesystem::create_directory(step);
+        }
+        else if (status.type() != std::filesystem::file_type::directory)
+        {
+            throw std::filesystem::filesystem_error("Not a folder", step,
+                                                    std::make_error_code(std::errc::not_a_directory));
+        }
+    }
+}
+
+void DataFolder::RequireNoLinks(const std::filesystem::path& path)
+{
+    const auto steps = StepsBelowRoot(path);
+    if (!steps)
+    {
+        RefuseLink(path, std::filesystem::symlink_status(path));
+        return;
+    }
+    for (const auto& step : *steps)
+    {
+        const auto status = std::filesystem::symlink_status(step);
+        RefuseLink(step, status);
+        if (status.type() == std::filesystem::file_type::not_found)
+        {
+            return;
+        }
+    }
 }
 } // namespace Engine

@@ -1,5 +1,8 @@
 #include "engine/Storage/SaveJson.h"
 
+#include <string>
+#include <utility>
+
 namespace Engine
 {
 std::string SaveJson::Write(const Json& value)
@@ -16,9 +19,20 @@ std::string SaveJson::WriteWrapped(const Json& value)
 
 SaveJson::Json SaveJson::Parse(const std::string& text)
 {
+    // Copying and writing a value recurse once per level: a deeper text would overflow the stack, so it is refused
+    // while it is read, before anything holds it.
+    auto boundDepth = [](int depth, Json::parse_event_t event, Json&)
+    {
+        if (depth >= kMaxDepth &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+        {
+            throw FormatError("The file nests deeper than " + std::to_string(kMaxDepth) + " levels.");
+        }
+        return true;
+    };
     try
     {
-        return Json::parse(text);
+        return Json::parse(text, boundDepth);
     }
     catch (const Json::exception& error)
     {
@@ -38,6 +52,6 @@ std::optional<SaveJson::Json> SaveJson::ParseWrapped(const std::string& text)
     {
         return std::nullopt;
     }
-    return *data;
+    return std::move(*data);
 }
 } // namespace Engine

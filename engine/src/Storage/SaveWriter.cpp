@@ -1,14 +1,18 @@
 #include "engine/Storage/SaveWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,6 +20,7 @@
 #include "engine/Async/TaskCompletionSource.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"
+#include "engine/Storage/DataFolder.h"
 
 namespace Engine
 {
@@ -115,20 +120,130 @@ void SyncDirectory(const std::filesystem::path& directory)
     }
 }
 
+// Closes a descriptor when it goes.
+struct FileHandle
+{
+    int Fd = -1;
+    explicit FileHandle(int fd) : Fd(fd) {}
+    FileHandle(FileHandle&& other) noexcept : Fd(std::exchange(other.Fd, -1)) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle& operator=(FileHandle&&) = delete;
+    ~FileHandle()
+    {
+        if (Fd >= 0)
+        {
+            ::close(Fd);
+        }
+    }
+};
+
+// Creates a new file that nothing else names yet: O_EXCL with O_NOFOLLOW never opens a planted file or link.
+FileHandle CreateNew(const std::filesystem::path& file)
+{
+    FileHandle handle(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (handle.Fd < 0)
+    {
+        throw std::system_error(errno, std::generic_category(), "create " + file.string());
+    }
+    return handle;
+}
+
+// A temporary name beside the file that no earlier write (nor a planted entry) holds.
+std::pair<std::filesystem::path, int> CreateTemporary(const std::filesystem::path& file)
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device random;
+    for (int attempt = 0;; ++attempt)
+    {
+        auto temporary = file;
+        temporary += fmt::format(".{:08x}{:04x}.tmp", random(), counter++ & 0xffffu);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+        {
+            return {temporary, fd};
+        }
+        if (errno != EEXIST || attempt >= 16)
+        {
+            throw std::system_error(errno, std::generic_category(), "create " + temporary.string());
+        }
+    }
+}
+
+// The whole contents behind an open descriptor, refusing more than the limit.
+std::string ReadAll(int fd, const std::filesystem::path& file, uintmax_t limit)
+{
+    std::string text;
+    char buffer[65536];
+    while (true)
+    {
+        const ssize_t count = ::read(fd, buffer, sizeof(buffer));
+        if (count < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            throw std::system_error(errno, std::generic_category(), "read " + file.string());
+        }
+        if (count == 0)
+        {
+            return text;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+        if (text.size() > limit)
+        {
+            throw std::runtime_error(
+                fmt::format("The file {} is larger than the {} bytes a save may hold.", file.string(), limit));
+        }
+    }
+}
+
+// Opens an existing regular file for reading without following a link (in the file's own name or, inside the data
+// folder, in the folders on the way); nullopt when it does not exist.
+std::optional<std::pair<FileHandle, uintmax_t>> OpenToRead(const std::filesystem::path& file)
+{
+    if (file.has_parent_path())
+    {
+        DataFolder::RequireNoLinks(file.parent_path());
+    }
+    // Non-blocking, so that a planted pipe cannot hold the start-up; regular files ignore the flag.
+    FileHandle handle(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (handle.Fd < 0)
+    {
+        if (errno == ENOENT)
+        {
+            return std::nullopt;
+        }
+        if (errno == ELOOP)
+        {
+            throw DataFolder::LinkRefused(
+                fmt::format("'{}' is a link: the game reads and writes no save through a link", file.string()));
+        }
+        throw std::system_error(errno, std::generic_category(), "open " + file.string());
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(handle.Fd, &info) != 0)
+    {
+        throw std::system_error(errno, std::generic_category(), "stat " + file.string());
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        throw std::runtime_error(fmt::format("'{}' is not a regular file", file.string()));
+    }
+    return std::make_pair(std::move(handle), static_cast<uintmax_t>(info.st_size));
+}
+
 void WriteFile(const std::filesystem::path& file, const std::string& text,
                const std::function<void(const std::filesystem::path&)>& beforeRename)
 {
     if (file.has_parent_path())
     {
-        std::filesystem::create_directories(file.parent_path());
+        DataFolder::CreateFolders(file.parent_path());
     }
-    auto temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        throw std::system_error(errno, std::generic_category(), "open " + temporary.string());
-    }
+    auto [temporary, fd] = CreateTemporary(file);
     try
     {
         WriteAll(fd, text, temporary);
@@ -144,15 +259,25 @@ void WriteFile(const std::filesystem::path& file, const std::string& text,
         std::filesystem::remove(temporary, ignored);
         throw;
     }
-    if (::close(fd) != 0)
+    try
     {
-        throw std::system_error(errno, std::generic_category(), "close " + temporary.string());
+        if (::close(fd) != 0)
+        {
+            throw std::system_error(errno, std::generic_category(), "close " + temporary.string());
+        }
+        if (beforeRename)
+        {
+            beforeRename(temporary);
+        }
+        // The rename replaces the file's own entry, also a link planted there, and never follows it.
+        std::filesystem::rename(temporary, file);
     }
-    if (beforeRename)
+    catch (...)
     {
-        beforeRename(temporary);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
     }
-    std::filesystem::rename(temporary, file);
     SyncDirectory(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
 }
 } // namespace
@@ -169,6 +294,8 @@ struct SaveWriter::Job
     std::string Text;
     std::shared_ptr<MainThreadLink> Link;
     TaskCompletionSource<void> Completion;
+    // Writes of the same file that this one superseded: they complete with it, once its text is on disk.
+    std::vector<std::shared_ptr<Job>> Superseded;
 };
 
 SaveWriter::SaveWriter() : _worker([this] { Run(); }) {}
@@ -222,6 +349,10 @@ void SaveWriter::Enqueue(std::shared_ptr<Job> job)
         std::lock_guard lock(_mutex);
         auto& pending = _pending[job->File];
         ++(job->What == Job::Kind::Write ? pending.Writes : pending.SetAsides);
+        if (job->What == Job::Kind::Write)
+        {
+            pending.LastWrite = job;
+        }
         _queue.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -259,6 +390,14 @@ void SaveWriter::Run()
         {
             --pending.Writes;
             superseded = pending.Writes > 0 && pending.SetAsides == 0;
+            if (superseded)
+            {
+                // Reported done only when the newer text is on disk, so a kill before then loses no reported save.
+                auto& successor = pending.LastWrite->Superseded;
+                successor.push_back(job);
+                std::move(job->Superseded.begin(), job->Superseded.end(), std::back_inserter(successor));
+                job->Superseded.clear();
+            }
         }
         else
         {
@@ -270,11 +409,7 @@ void SaveWriter::Run()
         }
         _busy = true;
         lock.unlock();
-        if (superseded)
-        {
-            Complete(*job, nullptr);
-        }
-        else
+        if (!superseded)
         {
             Execute(*job);
         }
@@ -321,15 +456,23 @@ void SaveWriter::Execute(Job& job)
     Complete(job, failure);
 }
 
-void SaveWriter::Complete(Job& job, std::exception_ptr failure)
+void SaveWriter::Complete(Job& job, std::exception_ptr failure, bool report)
 {
+    for (const auto& earlier : job.Superseded)
+    {
+        // One failure, logged once: the superseded writes fault with the same error.
+        Complete(*earlier, failure, false);
+    }
     auto completion = job.Completion;
     auto path = job.File.string();
-    auto finish = [completion, failure, path]() mutable
+    auto finish = [completion, failure, path, report]() mutable
     {
         if (failure)
         {
-            Log::Error(fmt::format("Failed to save {}: {}", path, DescribeException(failure)));
+            if (report)
+            {
+                Log::Error(fmt::format("Failed to save {}: {}", path, DescribeException(failure)));
+            }
             completion.SetException(failure);
         }
         else
@@ -354,39 +497,56 @@ void SaveWriter::WriteFileAtomically(const std::filesystem::path& file, const st
 
 std::optional<std::filesystem::path> SaveWriter::CopyAside(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file))
+    auto source = OpenToRead(file);
+    if (!source)
     {
         return std::nullopt;
     }
-    auto target = file;
-    target += ".corrupt";
-    // An older copy may hold the progress that was lost first: never overwrite one.
-    for (int n = 1; std::filesystem::exists(target); ++n)
+    const std::string text = ReadAll(source->first.Fd, file, std::numeric_limits<uintmax_t>::max());
+    // An older copy may hold the progress that was lost first: never overwrite one. The same bad file found again
+    // on a later start is already kept, so it is not copied again.
+    for (int n = 0; n < kMaxCopiesAside; ++n)
     {
-        target = file;
-        target += fmt::format(".corrupt.{}", n);
+        auto target = file;
+        target += n == 0 ? std::string(".corrupt") : fmt::format(".corrupt.{}", n);
+        const auto status = std::filesystem::symlink_status(target);
+        if (status.type() == std::filesystem::file_type::regular)
+        {
+            std::error_code error;
+            if (std::filesystem::file_size(target, error) == text.size() && !error)
+            {
+                auto copy = OpenToRead(target);
+                if (copy && ReadAll(copy->first.Fd, target, text.size()) == text)
+                {
+                    return target;
+                }
+            }
+            continue;
+        }
+        if (status.type() != std::filesystem::file_type::not_found)
+        {
+            continue;
+        }
+        FileHandle copy = CreateNew(target);
+        WriteAll(copy.Fd, text, target);
+        ::fsync(copy.Fd);
+        return target;
     }
-    std::filesystem::copy_file(file, target);
-    return target;
+    throw std::runtime_error(fmt::format("{} copies of {} are kept already", kMaxCopiesAside, file.string()));
 }
 
 std::optional<std::string> SaveWriter::ReadText(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(file))
+    auto opened = OpenToRead(file);
+    if (!opened)
     {
         return std::nullopt;
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (opened->second > kMaxFileBytes)
     {
-        throw std::runtime_error("The file " + file.string() + " cannot be read.");
+        throw std::runtime_error(
+            fmt::format("The file {} is larger than the {} bytes a save may hold.", file.string(), kMaxFileBytes));
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad())
-    {
-        throw std::runtime_error("The file " + file.string() + " cannot be read.");
-    }
-    return text.str();
+    return ReadAll(opened->first.Fd, file, kMaxFileBytes);
 }
 } // namespace Engine

@@ -1,12 +1,13 @@
 #include "Cheats/CheatsPopup/CheatsButton.h"
 
-#include <stdexcept>
+#include <exception>
 
 #include "Hollin/SceneLoading/SceneNames.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
+#include "engine/Log/Log.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
 namespace Cheats::CheatsPopup
@@ -46,17 +47,27 @@ void CheatsButton::InitAll(const Engine::GameObject& root, Engine::Transform& po
 
 void CheatsButton::OnClicked()
 {
+    // A click is an engine callback: a popup that cannot open is logged and nothing else changes.
+    if (!_popup)
+    {
+        Engine::Log::ErrorF("The cheats button {} has no popup", GetGameObject().Name());
+        return;
+    }
     Engine::DI::SceneContext* context = FindServingContext();
     if (context == nullptr || !context->GetContainer())
     {
-        throw std::runtime_error("No scene context serves the cheat popups");
+        Engine::Log::ErrorF("No scene context serves the cheat popup {}", _popup->Name());
+        return;
     }
-    if (!_popup)
+    try
     {
-        throw std::logic_error("CheatsButton '" + GetGameObject().Name() + "' has no popup template");
+        Engine::TemplateOptions options;
+        options.Parent = _popupRoot.Get();
+        _popup->Instantiate(options, context->GetContainer().get());
     }
-    Engine::TemplateOptions options;
-    options.Parent = _popupRoot.Get();
-    _popup->Instantiate(options, context->GetContainer().get());
+    catch (const std::exception& exception)
+    {
+        Engine::Log::ErrorF("The cheat popup {} did not open: {}", _popup->Name(), exception.what());
+    }
 }
 } // namespace Cheats::CheatsPopup

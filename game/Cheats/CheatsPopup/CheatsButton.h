@@ -24,7 +24,7 @@ public:
     static void InitAll(const Engine::GameObject& root, Engine::Transform& popupRoot);
 
 protected:
-    // Throws when no scene context serves the popup.
+    // Logs, and opens nothing, when no scene context serves the popup.
     void OnClicked() override;
 
 private:

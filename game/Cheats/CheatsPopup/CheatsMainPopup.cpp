@@ -13,11 +13,25 @@
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
+#include "engine/Log/Log.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
 namespace Cheats::CheatsPopup
 {
 void CheatsMainPopup::OnEnable()
+{
+    // An engine callback must not throw: a view that cannot be built is logged and the panel stays empty.
+    try
+    {
+        ShowView();
+    }
+    catch (const std::exception& exception)
+    {
+        Engine::Log::ErrorF("The cheats panel shows no view: {}", exception.what());
+    }
+}
+
+void CheatsMainPopup::ShowView()
 {
     std::shared_ptr<Hollin::StateMachine::IState> state = _stateMachine ? _stateMachine->CurrentState() : nullptr;
     if (!state)
@@ -44,26 +58,33 @@ void CheatsMainPopup::OnEnable()
         Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
         if (active == nullptr)
         {
-            throw std::runtime_error("No active scene to serve the cheats view");
+            throw std::runtime_error("no active scene serves the view");
         }
         sceneName = active->Name();
     }
     Engine::DI::SceneContext& context = Core::States::SceneContextHelper::FindContextInScene(sceneName);
     if (!context.GetContainer())
     {
-        throw std::runtime_error("The scene context of " + sceneName + " has not installed");
+        throw std::runtime_error("the scene context of " + sceneName + " has not installed");
     }
     auto spawner = context.GetContainer()->Resolve<Hollin::Services::IObjectSpawner>();
     Engine::GameObject& instance = spawner->InstantiateSceneObject(*chosen->Template, _viewRoot.Get());
     auto* view = instance.GetComponent<CheatsView::SerializedCheatsView>();
     if (view == nullptr)
     {
-        throw std::logic_error("The cheats view template " + instance.Name() + " has no view");
+        Engine::Object::Destroy(instance);
+        throw std::logic_error("the view template " + chosen->Template->Name() + " has no view");
     }
     if (Engine::Transform* popupsRoot = _popupsRoot.Get())
     {
         view->Init(*popupsRoot);
     }
+}
+
+void CheatsMainPopup::Toggle()
+{
+    Engine::GameObject& object = GetGameObject();
+    object.SetActive(!object.ActiveSelf());
 }
 
 void CheatsMainPopup::OnDisable()

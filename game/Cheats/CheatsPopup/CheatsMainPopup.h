@@ -30,11 +30,18 @@ public:
         _popupsRoot = &popupsRoot;
     }
 
+    // Opens the panel when it is closed and closes it when it is open.
+    void Toggle();
+
 protected:
+    // Builds the view; a view that cannot be built (no scene context, say) is logged and nothing is shown.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // Throws when the view's scene has no installed context or the template has no view.
+    void ShowView();
+
     std::vector<CheatsView::CheatsViewTemplate> _cheatsViews;
     Engine::Ref<Engine::Transform> _viewRoot;
     Engine::Ref<Engine::Transform> _popupsRoot;

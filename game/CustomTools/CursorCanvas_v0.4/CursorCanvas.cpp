@@ -92,10 +92,15 @@ void CursorCanvas::Update()
     }
     if (Engine::Input::GetMouseButtonDown(1))
     {
-        _hidden = !_hidden;
-        SetAlpha(_hidden ? 0.0f : 1.0f);
+        SetHidden(!_hidden);
     }
     ChangeCursor();
+}
+
+void CursorCanvas::SetHidden(bool hidden)
+{
+    _hidden = hidden;
+    SetAlpha(_hidden ? 0.0f : 1.0f);
 }
 
 void CursorCanvas::PlayClickFX()

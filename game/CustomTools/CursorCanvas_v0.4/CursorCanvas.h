@@ -33,8 +33,11 @@ public:
     void SetClickAnimator(Engine::Ref<Engine::Animation> animator) { _clickAnimator = std::move(animator); }
     void SetCanvasGroup(Engine::Ref<Engine::CanvasGroup> group) { _canvasGroup = std::move(group); }
 
+    [[nodiscard]] CursorType GetCursorType() const { return _cursorType; }
     [[nodiscard]] CursorType CurrentCursorType() const { return _currentCursorType; }
     [[nodiscard]] bool Hidden() const { return _hidden; }
+    // Hides or shows the whole cursor, as the secondary button does.
+    void SetHidden(bool hidden);
     [[nodiscard]] const Engine::SpritePtr& DefaultCursorSprite() const { return _defaultCursorSprite; }
     [[nodiscard]] const Engine::SpritePtr& PressedCursorSprite() const { return _pressedCursorSprite; }
 

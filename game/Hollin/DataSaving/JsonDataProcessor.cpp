@@ -25,7 +25,16 @@ JsonDataProcessor::JsonDataProcessor(std::string collection, std::string key, bo
     RequireSafeName(_collection);
     RequireSafeName(_key);
     _directoryPath = Engine::DataFolder::SaveRoot() / _collection;
-    std::filesystem::create_directories(_directoryPath);
+    try
+    {
+        Engine::DataFolder::CreateFolders(_directoryPath);
+    }
+    catch (const Engine::DataFolder::LinkRefused& error)
+    {
+        // The game still starts: this record loads as on a first start and its saves fail, each logged, while
+        // nothing outside the data folder is read or written.
+        Engine::Log::Error(error.what());
+    }
     _dataPath = Engine::DataFolder::SaveFile(_collection, _key);
 }
 

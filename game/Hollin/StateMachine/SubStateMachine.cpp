@@ -64,9 +64,12 @@ Engine::Task<> SubStateMachine::HandleNewState(std::shared_ptr<IState> state)
 Engine::Task<> SubStateMachine::ExitFromAllSubStates()
 {
     // Every exit starts before any is awaited, so they run side by side.
+    // The exiting states are held here until every exit is over: an interleaved root enter may clear the records
+    // while these exits still run.
+    const std::vector<std::shared_ptr<IExitableState>> exiting = _subStates;
     std::vector<Engine::Task<>> exits;
-    exits.reserve(_subStates.size());
-    for (const auto& subState : std::vector(_subStates))
+    exits.reserve(exiting.size());
+    for (const auto& subState : exiting)
     {
         try
         {
@@ -91,6 +94,12 @@ Engine::Task<> SubStateMachine::ExitFromAllSubStates()
     // Each recorded state was asked to exit once; keeping a failed one would make every later root enter exit it
     // again and fail again, so the machine could never leave the current root state.
     _subStates.clear();
+}
+
+Engine::Task<> SubStateMachine::ExitKeepingAlive(std::shared_ptr<IExitableState> state)
+{
+    auto exit = state->ExitAsync();
+    co_await exit;
 }
 
 void SubStateMachine::LogSubStateNotFound(const std::string& typeName) const

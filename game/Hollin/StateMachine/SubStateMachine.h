@@ -39,7 +39,7 @@ public:
             {
                 auto state = *it;
                 _subStates.erase(it);
-                return state->ExitAsync();
+                return ExitKeepingAlive(std::move(state));
             }
         }
         LogSubStateNotFound(Engine::DI::TypeName<TState>());
@@ -55,6 +55,8 @@ protected:
 private:
     Engine::Task<> HandleNewState(std::shared_ptr<IState> state);
     Engine::Task<> ExitFromAllSubStates();
+    // Runs a state's exit while holding it, so the state outlives its own exit even once nothing else records it.
+    static Engine::Task<> ExitKeepingAlive(std::shared_ptr<IExitableState> state);
     void LogSubStateNotFound(const std::string& typeName) const;
 
     StateEvent _entering;

@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Malformed, FormatterFailureTests,
                                            Case{"{x}", {1}, "{x}"}, Case{"{0:D2}", {1.5}, "{0:D2}"},
                                            Case{"{0:Q}", {1}, "{0:Q}"}, Case{"{0:N1000}", {1}, "{0:N1000}"},
                                            Case{"{0,x}", {1}, "{0,x}"}, Case{"{0:0'}", {1}, "{0:0'}"},
-                                           Case{"{ 0 }", {7}, "{ 0 }"}));
+                                           Case{"{ 0 }", {7}, "{ 0 }"}, Case{"{0:N-1}", {1.5}, "{0:N-1}"},
+                                           Case{"{0:F-2}", {1.5}, "{0:F-2}"}, Case{"{0:D-3}", {4}, "{0:D-3}"},
+                                           // Alignments past the widest text are logged and clamped.
+                                           Case{"{0,2147483647}", {7}, std::string(999, ' ') + "7"},
+                                           Case{"{0,-2147483648}|", {7}, "7" + std::string(999, ' ') + "|"}));
 } // namespace
 
 TEST(FormatterValueTests, OneValueFallsBackToItsPlainTextOnABadFormat)
@@ -100,6 +104,7 @@ TEST(FormatterValueTests, OneValueFallsBackToItsPlainTextOnABadFormat)
     Log::SetConsoleEnabled(false);
     EXPECT_EQ(Formatter::Value(1234, "N0"), "1,234");
     EXPECT_EQ(Formatter::Value(1.5, "D2"), "1.5");
+    EXPECT_EQ(Formatter::Value(1.5, "N-1"), "1.5");
     EXPECT_EQ(Formatter::Value(std::numeric_limits<double>::infinity(), "0.##"), "Infinity");
     Log::SetConsoleEnabled(true);
 }

@@ -81,4 +81,15 @@ TEST(SaveJsonTests, MemberOrderIsKept)
     auto parsed = SaveJson::Parse("{\"z\": 1, \"a\": 2, \"m\": 3}");
     EXPECT_EQ(parsed.dump(), "{\"z\":1,\"a\":2,\"m\":3}");
 }
+
+TEST(SaveJsonTests, NestingDeeperThanTheLimitIsAFormatError)
+{
+    auto nested = [](int depth)
+    { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    // The limit counts the wrapper too: {"Data": ...} is one level.
+    EXPECT_TRUE(SaveJson::ParseWrapped("{\"Data\": " + nested(SaveJson::kMaxDepth - 1) + "}").has_value());
+    EXPECT_THROW((void)SaveJson::ParseWrapped("{\"Data\": " + nested(SaveJson::kMaxDepth) + "}"),
+                 SaveJson::FormatError);
+    EXPECT_THROW((void)SaveJson::Parse(nested(200000)), SaveJson::FormatError);
+}
 } // namespace Engine::Tests

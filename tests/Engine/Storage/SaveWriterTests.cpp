@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <future>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,6 +99,96 @@ TEST_F(SaveWriterTests, AMalformedFileIsCopiedAsideBeforeItIsOverwritten)
     EXPECT_EQ(Log->Count(LogLevel::Error), 0u);
 }
 
+TEST_F(SaveWriterTests, ASupersededWriteIsDoneOnlyWhenTheNewerTextIsOnDisk)
+{
+    // The worker waits on another file while both writes of the wallet queue up, so the first one is superseded.
+    std::promise<void> gate;
+    auto opened = gate.get_future().share();
+    const auto other = Folder.Path() / "other.json";
+    Writer.SetBeforeRenameHook(
+        [&, opened](const std::filesystem::path& temporary)
+        {
+            if (temporary.parent_path() == other.parent_path() && temporary.filename().string().starts_with("other"))
+            {
+                opened.wait();
+                return;
+            }
+            throw std::runtime_error("power cut");
+        });
+    auto blocker = Writer.WriteAsync(other, "{}");
+    auto first = Writer.WriteAsync(File, "one");
+    auto second = Writer.WriteAsync(File, "two");
+    gate.set_value();
+    Finish(second);
+    Finish(first);
+    // The newer write never landed, so the older one must not read as saved either; the failure is logged once.
+    EXPECT_TRUE(second.IsFaulted());
+    EXPECT_TRUE(first.IsFaulted());
+    EXPECT_TRUE(blocker.IsCompletedSuccessfully());
+    EXPECT_EQ(Log->Count(LogLevel::Error), 1u);
+    EXPECT_FALSE(std::filesystem::exists(File));
+}
+
+TEST_F(SaveWriterTests, ABadFileIsKeptAsideOnceAndNeverThroughALink)
+{
+    TempFolder::WriteText(File, "bad");
+    // A dangling link where the first copy would go is passed over, and nothing is made where it points.
+    const auto pointedAt = Folder.Path() / "pointed-at";
+    std::filesystem::create_symlink(pointedAt, File.string() + ".corrupt");
+    EXPECT_EQ(SaveWriter::CopyAside(File), std::filesystem::path(File.string() + ".corrupt.1"));
+    EXPECT_EQ(SaveWriter::CopyAside(File), std::filesystem::path(File.string() + ".corrupt.1"));
+    EXPECT_FALSE(std::filesystem::exists(File.string() + ".corrupt.2"));
+    EXPECT_FALSE(std::filesystem::exists(pointedAt));
+    EXPECT_EQ(TempFolder::ReadText(File.string() + ".corrupt.1"), "bad");
+
+    // A save that is a link is neither read nor copied, so no outside file comes into the data folder.
+    const auto outside = Folder.Path() / "outside.txt";
+    TempFolder::WriteText(outside, "someone else's");
+    std::filesystem::remove(File);
+    std::filesystem::create_symlink(outside, File);
+    EXPECT_THROW((void)SaveWriter::ReadText(File), DataFolder::LinkRefused);
+    EXPECT_THROW((void)SaveWriter::CopyAside(File), DataFolder::LinkRefused);
+    EXPECT_FALSE(std::filesystem::exists(File.string() + ".corrupt.2"));
+}
+
+TEST_F(SaveWriterTests, WritesNeverGoThroughALink)
+{
+    const auto outside = Folder.Path() / "outside.txt";
+    TempFolder::WriteText(outside, "keep");
+    const auto saves = Data->Path() / "JsonSaves" / "status";
+    std::filesystem::create_directories(saves);
+    // The old fixed temporary name and the file itself, both planted as links.
+    std::filesystem::create_symlink(outside, saves / "Wallet.json.tmp");
+    std::filesystem::create_symlink(outside, saves / "Wallet.json");
+    SaveWriter::WriteFileAtomically(saves / "Wallet.json", "new");
+    Finish(Writer.WriteAsync(saves / "Wallet.json", "newer"));
+    EXPECT_EQ(TempFolder::ReadText(outside), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(saves / "Wallet.json"));
+    EXPECT_EQ(TempFolder::ReadText(saves / "Wallet.json"), "newer");
+
+    // A linked folder inside the data folder is refused for reading and writing alike.
+    const auto elsewhere = Folder.Path() / "elsewhere";
+    TempFolder::WriteText(elsewhere / "Units.json", "theirs");
+    std::filesystem::create_symlink(elsewhere, Data->Path() / "JsonSaves" / "progress");
+    EXPECT_THROW(SaveWriter::WriteFileAtomically(Data->Path() / "JsonSaves" / "progress" / "Units.json", "x"),
+                 DataFolder::LinkRefused);
+    EXPECT_THROW((void)SaveWriter::ReadText(Data->Path() / "JsonSaves" / "progress" / "Units.json"),
+                 DataFolder::LinkRefused);
+    EXPECT_THROW(DataFolder::CreateFolders(Data->Path() / "JsonSaves" / "progress" / "deeper"),
+                 DataFolder::LinkRefused);
+    EXPECT_EQ(TempFolder::ReadText(elsewhere / "Units.json"), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "deeper"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1);
+}
+
+TEST_F(SaveWriterTests, FilesPastTheSizeLimitAreNotRead)
+{
+    TempFolder::WriteText(File, std::string(SaveWriter::kMaxFileBytes, ' '));
+    EXPECT_EQ(SaveWriter::ReadText(File)->size(), SaveWriter::kMaxFileBytes);
+    TempFolder::WriteText(File, std::string(SaveWriter::kMaxFileBytes + 1, ' '));
+    EXPECT_THROW((void)SaveWriter::ReadText(File), std::runtime_error);
+}
+
 TEST(SaveWriterNoRuntimeTests, WritesAtOnceWithoutARuntime)
 {
     TempFolder folder;
@@ -138,6 +230,23 @@ TEST(DataFolderTests, OverrideNamesTheSaveFilesAndDeleteStaysInsideIt)
     EXPECT_TRUE(DataFolder::DeleteSaves());
     EXPECT_FALSE(std::filesystem::exists(DataFolder::SaveRoot()));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.json"));
+    DataFolder::SetRoot({});
+}
+TEST(DataFolderTests, PrepareNamesAFolderThatCannotBeUsed)
+{
+    TempFolder folder;
+    DataFolder::SetRoot(folder.Path() / "fresh");
+    EXPECT_EQ(DataFolder::Prepare(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "fresh"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "fresh")) << "the write check leaves nothing behind";
+
+    TempFolder::WriteText(folder.Path() / "file", "");
+    DataFolder::SetRoot(folder.Path() / "file" / "data");
+    EXPECT_EQ(DataFolder::Prepare(), "The data folder '" + (folder.Path() / "file" / "data").string() +
+                                         "' cannot be created: Not a directory.");
+    DataFolder::SetRoot(folder.Path() / "file");
+    EXPECT_EQ(DataFolder::Prepare(),
+              "The data folder '" + (folder.Path() / "file").string() + "' cannot be created: Not a directory.");
     DataFolder::SetRoot({});
 }
 } // namespace Engine::Tests

@@ -256,3 +256,25 @@ TEST_F(CheatsPanelTests, APopupClosesItself)
     EXPECT_EQ(popup.Get(), nullptr);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CheatsPanelTests, WithoutASceneContextThePanelAndItsButtonsLogAndShowNothing)
+{
+    // The menu state, but no loaded scene has a context to serve the view.
+    Machine.Current = std::make_shared<Ui::Menu::MainMenuRootState>(Machine, nullptr);
+    MainPopup->GetGameObject().SetActive(true);
+    EXPECT_EQ(ShownView(), nullptr);
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "The cheats panel shows no view"));
+    EXPECT_TRUE(MainPopup->GetGameObject().ActiveSelf()) << "the rest of the panel stays as it was";
+
+    auto& buttonObject = MakeImage("Lone Button").GetGameObject();
+    buttonObject.AddComponent<Engine::Button>();
+    auto& button = buttonObject.AddComponent<CheatsPopup::CheatsButton>();
+    button.Init(*PopupsRoot);
+    button.SetPopup(Popup);
+    ASSERT_TRUE(Driver->Click("Lone Button"));
+    EXPECT_TRUE(PopupsRoot->GetGameObject().Children().empty());
+    EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "No scene context serves the cheat popup"));
+}
+} // namespace

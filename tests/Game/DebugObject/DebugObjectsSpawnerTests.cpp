@@ -5,6 +5,8 @@
 #include "DebugObject/DebugObject.h"
 #include "DebugObject/DebugObjectsSpawner.h"
 #include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/StateMachine/StateFactory.h"
+#include "Hollin/StateMachine/SubStateMachine.h"
 #include "Hollin/Utils/Fps/DebugFpsView.h"
 #include "Hollin/Utils/Fps/FpsCounter.h"
 #include "Support/RuntimeFixture.h"
@@ -27,6 +29,10 @@ protected:
         Content::RegisterDebugObjectsTemplates(Catalog);
         Container->Bind<Hollin::AssetLoading::AssetProvider>().As<Hollin::AssetLoading::IAssetProvider>().FromInstance(
             std::make_shared<Hollin::AssetLoading::AssetProvider>(Catalog));
+        // The template's cheats panel follows the state machine.
+        Container->BindInterfacesTo<Hollin::StateMachine::SubStateMachine>().FromInstance(
+            std::make_shared<Hollin::StateMachine::SubStateMachine>(
+                std::make_shared<Hollin::StateMachine::StateFactory>(Container)));
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,15 @@ TEST_F(LevelsProgressTests, LastReachedStopsAtTheTable)
     EXPECT_EQ(_progress->GetLastReachedLevelNumber(), 20);
     _progress->CompleteLevel(*_progress->GetTargetLevelConfig(21));
     _progress->CompleteLevel(*_progress->GetTargetLevelConfig(22));
+    EXPECT_EQ(_progress->GetLastReachedLevelNumber(), 20);
+}
+
+TEST_F(LevelsProgressTests, TheLastLevelNumberStaysAtTheIntegerLimit)
+{
+    Make(20);
+    constexpr int kLast = std::numeric_limits<int>::max();
+    _progress->CompleteLevel(*_progress->GetTargetLevelConfig(kLast));
+    EXPECT_EQ(_progress->GetSelectedLevelConfig()->Base().Number(), kLast);
     EXPECT_EQ(_progress->GetLastReachedLevelNumber(), 20);
 }
 

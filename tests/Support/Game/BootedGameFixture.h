@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -35,8 +36,6 @@ protected:
     std::vector<std::string> CompletedTutorials{"FirstEnter"};
     // Steps the boot until the menu is in front.
     bool WaitForMenu = true;
-    // Runs before the boot: a fixture's own save files.
-    virtual void SeedSaves() {}
 
     void SetUp() override
     {
@@ -45,7 +44,6 @@ protected:
         {
             SaveCompletedTutorials(CompletedTutorials);
         }
-        SeedSaves();
         BootGame();
     }
 
@@ -57,6 +55,7 @@ protected:
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
+        PrepareDataFolder(Data->Path());
         Boot::GameStart::Start(false);
         if (!WaitForMenu)
         {
@@ -85,6 +84,9 @@ protected:
         Runtime->SetActiveScene(Scene);
         BootGame();
     }
+
+    // Lays out the player's files before the game starts on them (a returning player, a damaged folder).
+    virtual void PrepareDataFolder(const std::filesystem::path& /*dataFolder*/) {}
 
     void TearDown() override
     {

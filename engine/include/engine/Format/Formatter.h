@@ -19,7 +19,8 @@ namespace Engine
 // - custom patterns of '0' (a digit always written), '#' (a digit written when significant), '.', ',' (grouping
 //   in the integer part), '%' (percent), quoted or backslash-escaped literals: "0", "0.##", "#,##0.0".
 // Decimals round half away from zero on the number's exact value. A malformed pattern or format never throws: it
-// is logged as an error and the pattern (or the argument's plain text) is written instead.
+// is logged as an error and the pattern (or the argument's plain text) is written instead. Precisions run from 0 to
+// 99; an alignment wider than 1000 is logged and clamped to 1000.
 class Formatter
 {
 public:

@@ -26,7 +26,11 @@ public:
     [[nodiscard]] static std::string Write(const Json& value);
     // The text of a value wrapped as {"Data": value}.
     [[nodiscard]] static std::string WriteWrapped(const Json& value);
-    // Parses a file's text (a leading BOM is skipped); throws FormatError on malformed JSON.
+    // The deepest nesting of arrays and objects a file may have; the saves need four levels.
+    static constexpr int kMaxDepth = 64;
+
+    // Parses a file's text (a leading BOM is skipped); throws FormatError on malformed JSON and on nesting deeper
+    // than kMaxDepth.
     [[nodiscard]] static Json Parse(const std::string& text);
     // The "Data" of a wrapped file's text; nullopt when it is missing or null (the caller then starts from its
     // default). Throws FormatError when the text is malformed or its top level is not an object.

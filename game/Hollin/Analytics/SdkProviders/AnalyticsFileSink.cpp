@@ -1,8 +1,10 @@
 #include "Hollin/Analytics/SdkProviders/AnalyticsFileSink.h"
 
+#include <exception>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
+#include <unistd.h>
 
 #include "engine/Log/Log.h"
 #include "engine/Storage/DataFolder.h"
@@ -13,14 +15,25 @@ void AnalyticsFileSink::Append(const nlohmann::ordered_json& line)
 {
     _lines.push_back(line);
     const auto folder = Engine::DataFolder::Root() / "analytics";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream file(folder / _fileName, std::ios::app | std::ios::binary);
-    if (file)
+    bool written = false;
+    try
     {
-        file << line.dump() << '\n';
+        // No link is followed, in the folder or the file, so a planted one cannot aim the lines elsewhere.
+        Engine::DataFolder::CreateFolders(folder);
+        const auto path = folder / _fileName;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+        {
+            const std::string text = line.dump() + '\n';
+            written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::close(fd);
+        }
     }
-    if ((!file || error) && !_failureReported)
+    catch (const std::exception&)
+    {
+        written = false;
+    }
+    if (!written && !_failureReported)
     {
         _failureReported = true;
         Engine::Log::Warning("Analytics file " + (folder / _fileName).string() + " cannot be written");

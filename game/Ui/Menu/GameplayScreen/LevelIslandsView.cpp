@@ -1,5 +1,9 @@
 #include "Ui/Menu/GameplayScreen/LevelIslandsView.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Hollin/Utils/Coroutines/CoroutinePresets.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Mathf.h"
@@ -78,7 +82,10 @@ void LevelIslandsView::CreateViews()
         return;
     }
     const int first = _levelsProgress->GetSelectedLevelConfig()->Base().Number();
-    for (int i = 0; i < _viewsCount; ++i)
+    // No level lies past the largest number (a saved selection may sit right at it).
+    const int count =
+        static_cast<int>(std::min<int64_t>(_viewsCount, int64_t{std::numeric_limits<int>::max()} - first + 1));
+    for (int i = 0; i < count; ++i)
     {
         auto& island = _objectSpawner->Instantiate<IslandView>(*_prefab, *content);
         _views.emplace_back(&island);

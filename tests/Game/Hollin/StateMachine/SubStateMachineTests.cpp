@@ -291,6 +291,39 @@ TEST_F(SubStateMachineTests, ExitTakesTheFirstMatchingSubStateIncludingDerivedTy
     Run(exit);
 }
 
+// A sub state whose exit reads its own members after it has been suspended.
+struct HeldSub : ISubState<>
+{
+    std::string Name = "held";
+    Engine::Task<> EnterAsync() override { return Engine::CompletedTask(); }
+    Engine::Task<> ExitAsync() override
+    {
+        co_await Engine::NextFrame();
+        journal.push_back("exited " + Name);
+    }
+};
+
+TEST_F(SubStateMachineTests, AStateOutlivesItsOwnExit)
+{
+    // Taken by Exit<T>: nothing else records it while its exit runs.
+    Run(machine->Enter<HeldSub>());
+    journal.clear();
+    Run(machine->Exit<HeldSub>());
+    EXPECT_EQ(journal, (std::vector<std::string>{"exited held"}));
+
+    // Two root enters interleaved: the first one's clearing of the records must not free the state the second is
+    // still exiting.
+    Run(machine->Enter<HeldSub>());
+    journal.clear();
+    auto first = machine->Enter<Root>();
+    auto second = machine->Enter<Root>();
+    Run(std::move(first));
+    Run(std::move(second));
+    EXPECT_EQ(journal, (std::vector<std::string>{"create Root by root", "create Root by root", "exited held",
+                                                 "enter Root", "exited held", "enter Root"}));
+    EXPECT_TRUE(machine->SubStates().empty());
+}
+
 TEST_F(SubStateMachineTests, ExitOfAnUnrecordedTypeLogsAndNamesTheRoot)
 {
     Run(machine->Exit<SubA>());

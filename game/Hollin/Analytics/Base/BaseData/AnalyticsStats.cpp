@@ -1,8 +1,11 @@
 #include "Hollin/Analytics/Base/BaseData/AnalyticsStats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -110,7 +113,8 @@ void AnalyticsStats::OnNewSessionStarted()
 
 void AnalyticsStats::CountSession()
 {
-    ++_sessionsCount;
+    // A saved count at the integer limit stays there.
+    _sessionsCount = static_cast<int>(std::min<int64_t>(int64_t{_sessionsCount} + 1, std::numeric_limits<int>::max()));
     Engine::PlayerPrefs::Shared().SetInt(kSessionsCountKey, _sessionsCount);
 }
 } // namespace Hollin::Analytics
