@@ -166,6 +166,8 @@ CustomTools::TutorialUI::Finger& BuildTutorialFinger(Engine::Transform& root, in
     finger.SetTransparencyGroup(group);
     finger.SetClips(press, unpress, click, pointOut);
     finger.SetScale(1.5f);
+    finger.SetCloneBuilder([sortingOrder](Engine::Transform& parent) -> CustomTools::TutorialUI::Finger&
+                           { return BuildTutorialFinger(parent, sortingOrder); });
     object.SetActive(false);
     return finger;
 }
