@@ -6,6 +6,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "Core/GameGrid/GearSpawner/GearSpawner.h"
+#include "Core/GameGrid/Grid/GridPoint/GridPoint.h"
+#include "Core/GameGrid/Grid/IGameGrid.h"
+#include "Core/GameGrid/GridItems/GearItem/GearItem.h"
+#include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/Game/TutorialPlayer.h"
 #include "Tutorials/Service/ITutorialsService.h"
@@ -67,8 +72,27 @@ TEST_F(TutorialScreenshotTests, TheFirstDragShowsTheDarkCoverItsHolesAndTheFinge
         },
         1200));
     StepFrames(20);
-    auto holes = TutorialPlayer::Holes();
-    const Engine::Vector2 inTargets = TutorialPlayer::HoleCenter(*holes[1]);
+    // The first target cell, right of the main gear and up, and an empty cell of the same row at the board's edge.
+    auto gameplay = SceneContainer("Gameplay");
+    auto spawner = gameplay->Resolve<Core::GameGrid::GearSpawner>();
+    auto grid = gameplay->Resolve<Core::GameGrid::IGameGrid>();
+    Core::GameGrid::GridPointList mainPoints;
+    ASSERT_TRUE(
+        gameplay->Resolve<Core::GameGrid::IGridPointsManager>()->FindPointsByItem(*spawner->MainGear(), mainPoints));
+    const Engine::Vector2Int main = mainPoints.front()->Coord();
+    auto cellAt = [&](Engine::Vector2Int coord)
+    {
+        for (const auto& point : grid->Points())
+        {
+            if (point->Coord() == coord)
+            {
+                return TutorialPlayer::BoardScreenPoint(point->Position());
+            }
+        }
+        return Engine::Vector2(0.0f, 0.0f);
+    };
+    const Engine::Vector2 inTargets = cellAt({main.x + 1, main.y + 1});
+    const Engine::Vector2 coveredCell = cellAt({main.x - 2, main.y + 1});
     auto& finger = TutorialPlayer::Overlay()->GetFinger();
     auto* picture =
         finger.GetGameObject().GetTransform().GetChild(0).GetChild(0).GetGameObject().GetComponent<Engine::Image>();
@@ -83,9 +107,11 @@ TEST_F(TutorialScreenshotTests, TheFirstDragShowsTheDarkCoverItsHolesAndTheFinge
     // The sky of the fight, far from both holes, lies under the dark cover.
     const Rgb covered = PixelAt(shot, {540.0f, 1800.0f});
     EXPECT_LT(covered.Sum(), 200) << covered.R << "," << covered.G << "," << covered.B;
-    // The target cells show untinted through their hole.
+    // A target cell shows untinted through its hole, an empty cell like it outside the hole is darkened.
     const Rgb hole = PixelAt(shot, inTargets);
-    EXPECT_GT(hole.Sum(), covered.Sum() * 2) << hole.R << "," << hole.G << "," << hole.B;
+    const Rgb dimmed = PixelAt(shot, coveredCell);
+    EXPECT_GT(hole.Sum(), dimmed.Sum() * 2)
+        << hole.R << "," << hole.G << "," << hole.B << " against " << dimmed.R << "," << dimmed.G << "," << dimmed.B;
     // The hand's palm is drawn in its skin colour where the finger stands.
     Engine::Canvas::ForceUpdateCanvases();
     const Rgb hand = PixelAt(shot, Testing::UiDriver::ScreenCenter(*picture->GetRectTransform()));

@@ -543,23 +543,7 @@ Engine::Task<> FirstEnterTutorial::ShowMoveLoop(Engine::Ref<GearItem> targetGear
     targetGear->SetBlockedTutorial(false);
     Engine::Task<bool> wait = WaitForPlacement(from, to);
     const bool placed = co_await wait;
-    if (auto* ui = Ui())
-    {
-        ui->GetFinger().Hide();
-        ui->GetVisibilityLimiter().Hide();
-    }
-    if (auto* placement = _gridPlacement.Get())
-    {
-        placement->SetRaycastThroughUI(false);
-    }
-    if (auto* gear = targetGear.Get())
-    {
-        gear->SetBlockedTutorial(true);
-    }
-    if (!placed)
-    {
-        throw Engine::OperationCanceledException();
-    }
+    EndDrag(targetGear, placed);
 }
 
 Engine::Task<> FirstEnterTutorial::ShowSimpleMoveLoop(Engine::Ref<GearItem> targetGear)
@@ -577,6 +561,11 @@ Engine::Task<> FirstEnterTutorial::ShowSimpleMoveLoop(Engine::Ref<GearItem> targ
     targetGear->SetBlockedTutorial(false);
     Engine::Task<bool> wait = WaitForPlacement(start, end);
     const bool placed = co_await wait;
+    EndDrag(targetGear, placed);
+}
+
+void FirstEnterTutorial::EndDrag(const Engine::Ref<GearItem>& targetGear, bool placed)
+{
     if (auto* ui = Ui())
     {
         ui->GetFinger().Hide();
@@ -586,6 +575,7 @@ Engine::Task<> FirstEnterTutorial::ShowSimpleMoveLoop(Engine::Ref<GearItem> targ
     {
         placement->SetRaycastThroughUI(false);
     }
+    // The gear now stands on the board, or was consumed by a merge.
     if (auto* gear = targetGear.Get())
     {
         gear->SetBlockedTutorial(true);

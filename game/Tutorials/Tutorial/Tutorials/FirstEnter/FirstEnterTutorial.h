@@ -112,6 +112,8 @@ private:
     // Waits for a placement while the finger hides during a press and restarts at the release; a skip ends the
     // wait too. True when something was placed.
     Engine::Task<bool> WaitForPlacement(Engine::Vector2 fingerFrom, Engine::Vector2 fingerTo);
+    // Puts the board back after a drag; a drag the skip ended fails its step with a cancellation.
+    void EndDrag(const Engine::Ref<Core::GameGrid::GearItem>& targetGear, bool placed);
     void ShowLimiterAt(const Core::GameGrid::GearItem& gearItem, const std::vector<Core::GameGrid::GridCell*>& cells,
                        Engine::Vector2& fromFingerPos, Engine::Vector2& toFingerPos);
     [[nodiscard]] OverlayRect GetPositionInfo(const Engine::Bounds& bounds) const;
