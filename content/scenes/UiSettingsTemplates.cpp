@@ -5,8 +5,6 @@
 #include <string>
 
 #include "Hollin/Ui/PopupManager/ClosePopupButton.h"
-#include "Tutorials/Service/ITutorialsService.h"
-#include "Tutorials/Widgets/TutorialDependentSettingsButton.h"
 #include "Ui/SettingsPopup/MusicButton.h"
 #include "Ui/SettingsPopup/OnOffSettingsToggle.h"
 #include "Ui/SettingsPopup/PrivacyButton.h"
@@ -119,23 +117,6 @@ std::shared_ptr<const Engine::ObjectTemplate> TutorialSettingsPopupTemplate()
     static const auto made =
         std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
             "TutorialSettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, false); }));
-    return made;
-}
-
-std::shared_ptr<const Engine::ObjectTemplate> TutorialDependentSettingsButtonTemplate()
-{
-    static const auto made =
-        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
-            "SettingsButton",
-            [](Engine::GameObject& root)
-            {
-                dynamic_cast<Engine::RectTransform&>(root.GetTransform()).SetSizeDelta({96.0f, 96.0f});
-                root.AddComponent<Engine::Image>();
-                root.AddComponent<Engine::Button>();
-                auto& button = root.AddComponent<Tutorials::Widgets::TutorialDependentSettingsButton>();
-                button.SetPopup(SettingsPopupTemplate());
-                button.SetTutorialPopup(TutorialSettingsPopupTemplate());
-            }));
     return made;
 }
 

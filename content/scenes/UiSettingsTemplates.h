@@ -15,7 +15,5 @@ namespace Content
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> SettingsButtonTemplate();
 // The settings popup shown during tutorials and in the first level: the switches without the privacy page.
 [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> TutorialSettingsPopupTemplate();
-// The level screen's settings button: the tutorial popup during tutorials and in the first level, the full one
-// otherwise.
-[[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> TutorialDependentSettingsButtonTemplate();
+
 } // namespace Content
