@@ -25,6 +25,7 @@
 #include "scenes/BoardScene.h"
 #include "scenes/FightScene.h"
 #include "scenes/InLevelScreens.h"
+#include "scenes/TutorialWidgets.h"
 #include "scenes/UiHudWidgets.h"
 
 namespace Content
@@ -93,10 +94,12 @@ void BuildGameplayUi(Engine::Scene& scene)
     restart.AddComponent<Engine::Image>();
     restart.AddComponent<Engine::Button>();
     restart.AddComponent<Core::RestartLevelButton>();
+    MakeLockable(restart);
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
     BuildBoardUi(canvas);
     AddInLevelScreens(scene, context, canvas);
+    AddTutorialWidgets(canvas);
 }
 } // namespace
 

@@ -96,7 +96,9 @@ template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const 
     row.GetGameObject().AddComponent<TBinding>().SetTumbler(&widget);
 }
 
-void BuildSettingsPopup(Engine::GameObject& root)
+// The full popup, or the tutorial one: the same switches without the way out to the privacy page, so a new
+// player in the guided first level cannot leave the game by accident.
+void BuildSettingsPopup(Engine::GameObject& root, bool withPrivacy)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
     rect.SetSizeDelta({560.0f, 640.0f});
@@ -109,14 +111,17 @@ void BuildSettingsPopup(Engine::GameObject& root)
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
     AddSpriteSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
-    auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
-    privacy.AddComponent<Engine::Image>();
-    auto& privacyButton = privacy.AddComponent<Engine::Button>();
-    MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
-        .GetGameObject()
-        .AddComponent<Engine::Text>()
-        .SetText("Privacy");
-    privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    if (withPrivacy)
+    {
+        auto& privacy = MakeRect("PrivacyButton", rect, {0.0f, -170.0f}, {300.0f, 60.0f}).GetGameObject();
+        privacy.AddComponent<Engine::Image>();
+        auto& privacyButton = privacy.AddComponent<Engine::Button>();
+        MakeRect("Label", privacy.GetTransform(), {0.0f, 0.0f}, {280.0f, 50.0f})
+            .GetGameObject()
+            .AddComponent<Engine::Text>()
+            .SetText("Privacy");
+        privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    }
 
     auto& version = MakeRect("Version", rect, {0.0f, -270.0f}, {300.0f, 40.0f}).GetGameObject();
     auto& popup = root.AddComponent<Ui::SettingsPopup::SettingsPopup>();
@@ -133,8 +138,17 @@ void BuildSettingsPopup(Engine::GameObject& root)
 
 std::shared_ptr<const Engine::ObjectTemplate> SettingsPopupTemplate()
 {
-    static const auto made = std::make_shared<const Engine::ObjectTemplate>(
-        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>("SettingsPopup", &BuildSettingsPopup));
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "SettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, true); }));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> TutorialSettingsPopupTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "TutorialSettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, false); }));
     return made;
 }
 
