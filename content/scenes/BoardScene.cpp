@@ -1,6 +1,7 @@
 #include "scenes/BoardScene.h"
 
 #include "scenes/ContentRects.h"
+#include "scenes/TutorialWidgets.h"
 
 #include "art/GearTileSprites.h"
 
@@ -547,6 +548,7 @@ void BuildBoardUi(Engine::Transform& canvas)
     button.AddComponent<Engine::Image>().SetColor(Engine::Color(0.3f, 0.75f, 0.35f, 1.0f));
     button.AddComponent<Engine::Button>();
     button.AddComponent<PlayButton>();
+    MakeLockable(button);
     button.AddComponent<PlayButtonAnimations>().Setup(&reroll, &AddNudge(button, kPlayNudgeClip), kPlayNudgeClip);
     auto& label =
         MakeRect("Label", dynamic_cast<Engine::RectTransform&>(button.GetTransform()), {0.0f, 0.0f}, {320.0f, 110.0f});

@@ -29,6 +29,7 @@
 #include "scenes/BoardScene.h"
 #include "scenes/FightScene.h"
 #include "scenes/InLevelScreens.h"
+#include "scenes/TutorialWidgets.h"
 #include "scenes/UiHudWidgets.h"
 
 namespace Content
@@ -127,10 +128,12 @@ void BuildGameplayUi(Engine::Scene& scene)
         MakeFramedButton("RestartLevelButton", canvas, {-95.0f, -100.0f}, {150.0f, 90.0f}, UiLook::kNeutral, "Retry");
     dynamic_cast<Engine::RectTransform&>(restart.GetTransform()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     restart.AddComponent<Core::RestartLevelButton>();
+    MakeLockable(restart);
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
     BuildBoardUi(canvas);
     AddInLevelScreens(scene, context, canvas);
+    AddTutorialWidgets(canvas);
 }
 } // namespace
 

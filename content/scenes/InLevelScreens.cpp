@@ -4,6 +4,7 @@
 #include "scenes/PopupEffects.h"
 #include "scenes/UiControls.h"
 #include "scenes/UiSettingsTemplates.h"
+#include "scenes/TutorialWidgets.h"
 
 #include "art/UiSprites.h"
 #include "fight/UnitPoseView.h"
@@ -158,10 +159,10 @@ void AddAbandonButton(Engine::Transform& canvas)
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
     object.AddComponent<Hollin::Analytics::ExitToMenuEventSender>();
+    MakeLockable(object);
 }
 
-// Outside tutorials and the first level it opens the plain settings popup; the tutorial one is the plain one too
-// until the tutorials bring their own.
+// Outside tutorials and the first level it opens the plain settings popup, else the tutorial one.
 void AddSettingsButton(Engine::Transform& canvas)
 {
     Engine::Text* caption = nullptr;
@@ -169,7 +170,7 @@ void AddSettingsButton(Engine::Transform& canvas)
     caption->SetText("=");
     auto& button = object.AddComponent<Tutorials::Widgets::TutorialDependentSettingsButton>();
     button.SetPopup(SettingsPopupTemplate());
-    button.SetTutorialPopup(SettingsPopupTemplate());
+    button.SetTutorialPopup(TutorialSettingsPopupTemplate());
     object.AddComponent<Hollin::Analytics::InGameButtonClickEvent>().Setup(
         "settings", Hollin::Analytics::AnalyticsLocation::InGame);
 }

@@ -97,7 +97,9 @@ template <class TBinding> void AddSpriteSwitch(Engine::Transform& parent, const 
     row.GetGameObject().AddComponent<TBinding>().SetTumbler(&widget);
 }
 
-void BuildSettingsPopup(Engine::GameObject& root)
+// The full popup, or the tutorial one: the same switches without the way out to the privacy page, so a new
+// player in the guided first level cannot leave the game by accident.
+void BuildSettingsPopup(Engine::GameObject& root, bool withPrivacy)
 {
     auto& rect = dynamic_cast<Engine::RectTransform&>(root.GetTransform());
     rect.SetSizeDelta({600.0f, 700.0f});
@@ -109,10 +111,13 @@ void BuildSettingsPopup(Engine::GameObject& root)
     AddSwitch<Ui::SettingsPopup::SoundButton>(rect, "Sound", 40.0f);
     AddSpriteSwitch<Ui::SettingsPopup::VibrationButton>(rect, "Vibration", -60.0f);
 
-    auto& privacy =
-        MakeFramedButton("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}, UiLook::kNeutral, "Privacy");
-    auto& privacyButton = *privacy.GetComponent<Engine::Button>();
-    privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    if (withPrivacy)
+    {
+        auto& privacy =
+            MakeFramedButton("PrivacyButton", rect, {0.0f, -180.0f}, {300.0f, 90.0f}, UiLook::kNeutral, "Privacy");
+        auto& privacyButton = *privacy.GetComponent<Engine::Button>();
+        privacy.AddComponent<Ui::SettingsPopup::PrivacyButton>().SetButton(&privacyButton);
+    }
 
     auto& version = MakeRect("Version", rect, {0.0f, -290.0f}, {300.0f, 40.0f}).GetGameObject();
     auto& popup = root.AddComponent<Ui::SettingsPopup::SettingsPopup>();
@@ -130,8 +135,17 @@ void BuildSettingsPopup(Engine::GameObject& root)
 
 std::shared_ptr<const Engine::ObjectTemplate> SettingsPopupTemplate()
 {
-    static const auto made = std::make_shared<const Engine::ObjectTemplate>(
-        Engine::ObjectTemplate::WithRoot<Engine::RectTransform>("SettingsPopup", &BuildSettingsPopup));
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "SettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, true); }));
+    return made;
+}
+
+std::shared_ptr<const Engine::ObjectTemplate> TutorialSettingsPopupTemplate()
+{
+    static const auto made =
+        std::make_shared<const Engine::ObjectTemplate>(Engine::ObjectTemplate::WithRoot<Engine::RectTransform>(
+            "TutorialSettingsPopup", [](Engine::GameObject& root) { BuildSettingsPopup(root, false); }));
     return made;
 }
 

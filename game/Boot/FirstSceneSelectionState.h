@@ -4,6 +4,7 @@
 
 #include "Hollin/StateMachine/IRootState.h"
 #include "Hollin/StateMachine/IStateMachine.h"
+#include "Tutorials/Service/ITutorialEvents.h"
 #include "Tutorials/Service/ITutorialsService.h"
 #include "engine/DI/Ctor.h"
 
@@ -14,15 +15,18 @@ class FirstSceneSelectionState : public Hollin::StateMachine::IRootState<>
 {
 public:
     using Inject =
-        Engine::DI::Ctor<Hollin::StateMachine::IStateMachine&, std::shared_ptr<Tutorials::Service::ITutorialsService>>;
+        Engine::DI::Ctor<Hollin::StateMachine::IStateMachine&, std::shared_ptr<Tutorials::Service::ITutorialsService>,
+                         std::shared_ptr<Tutorials::Service::ITutorialEvents>>;
 
     FirstSceneSelectionState(Hollin::StateMachine::IStateMachine& stateMachine,
-                             std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialsService);
+                             std::shared_ptr<Tutorials::Service::ITutorialsService> tutorialsService,
+                             std::shared_ptr<Tutorials::Service::ITutorialEvents> tutorialEvents);
 
     Engine::Task<> EnterAsync() override;
 
 private:
     Hollin::StateMachine::IStateMachine& _stateMachine;
     std::shared_ptr<Tutorials::Service::ITutorialsService> _tutorialsService;
+    std::shared_ptr<Tutorials::Service::ITutorialEvents> _tutorialEvents;
 };
 } // namespace Boot

@@ -61,15 +61,14 @@ void ClickableArea::OnPointerDown(Engine::PointerEventData& /*eventData*/)
     RaiseOnce(OneShotPointerDown);
 }
 
-void ClickableArea::RaiseOnce(Engine::Event<>& callbacks)
+void ClickableArea::RaiseOnce(OneShotEvent& callbacks)
 {
     if (!callbacks.HasSubscribers())
     {
         return;
     }
-    // The raise walks a snapshot, so a callback may hide the hole (which clears it too) safely.
-    callbacks.Raise();
-    callbacks.Clear();
+    // Taken out before they run: a callback that shows this pooled hole again with a new callback keeps it.
+    callbacks.RaiseOnce();
 }
 
 void ClickableArea::OnDisable()

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CustomTools/TutorialUI/OneShotEvent.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
@@ -20,8 +21,8 @@ namespace CustomTools::TutorialUI
 class ClickableArea : public Engine::Component, public Engine::IPointerClickHandler, public Engine::IPointerDownHandler
 {
 public:
-    Engine::Event<> OneShotClicked;
-    Engine::Event<> OneShotPointerDown;
+    OneShotEvent OneShotClicked;
+    OneShotEvent OneShotPointerDown;
 
     // The image that is the hole; the one on this object when none was set.
     void SetImage(Engine::Image* image) { _image = image; }
@@ -44,7 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static void RaiseOnce(Engine::Event<>& callbacks);
+    static void RaiseOnce(OneShotEvent& callbacks);
 
     Engine::Ref<Engine::Image> _image;
     float _changeSizeTime = 0.2f;

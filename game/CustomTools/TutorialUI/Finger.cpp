@@ -1,5 +1,7 @@
 #include "CustomTools/TutorialUI/Finger.h"
 
+#include <stdexcept>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -32,6 +34,28 @@ void Finger::SetClips(Engine::AnimationClipPtr press, Engine::AnimationClipPtr u
     _unpress = std::move(unpress);
     _click = std::move(click);
     _pointOut = std::move(pointOut);
+}
+
+Finger& Finger::SpawnClone(bool disableOverlay)
+{
+    if (!_cloneBuilder)
+    {
+        throw std::logic_error("This finger has no builder to copy it with");
+    }
+    auto& transform = GetGameObject().GetTransform();
+    Engine::Transform* parent = transform.Parent();
+    Finger& clone = _cloneBuilder(*parent);
+    clone.SetCloneBuilder(_cloneBuilder);
+    clone.GetGameObject().GetTransform().SetSiblingIndex(transform.GetSiblingIndex() + 1);
+    if (disableOverlay)
+    {
+        if (auto* canvas = clone._canvas.Get())
+        {
+            Engine::Object::DestroyImmediate(canvas);
+        }
+        clone._canvas = nullptr;
+    }
+    return clone;
 }
 
 void Finger::OnEnable()

@@ -27,6 +27,8 @@ class Finger : public Engine::Component
 {
 public:
     using PointSource = std::function<Engine::Vector2()>;
+    // Builds a finger like this one under the parent: the engine copies objects through their builders.
+    using CloneBuilder = std::function<Finger&(Engine::Transform& parent)>;
 
     void SetFingerRect(Engine::RectTransform& rect) { _fingerRect = &rect; }
     void SetAnimation(Engine::Animation& animation) { _animation = &animation; }
@@ -56,6 +58,10 @@ public:
     // Keeps each axis's sign.
     void SetScale(float scale);
     void SetTransparent(bool isTransparent);
+    void SetCloneBuilder(CloneBuilder builder) { _cloneBuilder = std::move(builder); }
+    // A copy under the same parent, right after this finger; without its own canvas when disableOverlay, so it
+    // draws as part of its parent's canvas.
+    Finger& SpawnClone(bool disableOverlay);
 
 protected:
     void OnEnable() override;
@@ -82,5 +88,6 @@ private:
     Engine::AnimationClipPtr _pointOut;
     bool _isTransparent = false;
     Engine::RoutineHandle _routine;
+    CloneBuilder _cloneBuilder;
 };
 } // namespace CustomTools::TutorialUI

@@ -9,7 +9,6 @@
 #include "Hollin/Utils/Camera/CameraUtility.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Ui/CanvasRenderMode.h"
 
 namespace CustomTools::TutorialUI
 {
@@ -21,6 +20,32 @@ void TutorialUI::Awake()
     {
         _instance = this;
     }
+    if (!_uiSortingHelper)
+    {
+        _uiSortingHelper = std::make_unique<UiSortingHelper>(_rootCanvas.Get());
+    }
+}
+
+void TutorialUI::SetRootCanvas(Engine::Canvas& canvas)
+{
+    _rootCanvas = &canvas;
+    _uiSortingHelper = std::make_unique<UiSortingHelper>(&canvas);
+}
+
+UiSortingHelper& TutorialUI::GetUiSortingHelper()
+{
+    if (!_uiSortingHelper)
+    {
+        _uiSortingHelper = std::make_unique<UiSortingHelper>(_rootCanvas.Get());
+    }
+    return *_uiSortingHelper;
+}
+
+void TutorialUI::SetExtras(ObjectCopier& objectCopier, MessagePopup& messagePopup, LinePointer& linePointer)
+{
+    _objectCopier = &objectCopier;
+    _messagePopup = &messagePopup;
+    _linePointer = &linePointer;
 }
 
 void TutorialUI::Construct(std::shared_ptr<Hollin::SceneLoading::ISceneLoader> sceneLoader)
@@ -79,7 +104,20 @@ void TutorialUI::HideAll()
     _visibilityLimiter->Hide();
     _visibilityLimiterNoRaycast->Hide();
     _finger->Hide();
+    if (auto* copier = _objectCopier.Get())
+    {
+        copier->Hide();
+    }
+    if (auto* line = _linePointer.Get())
+    {
+        line->Hide();
+    }
+    if (auto* popup = _messagePopup.Get())
+    {
+        popup->Hide();
+    }
     _clickableArea->Hide();
+    GetUiSortingHelper().Clear();
     UnblockRaycasts();
 }
 
@@ -96,11 +134,9 @@ void TutorialUI::OnSceneLoaded(Engine::Scene& scene)
 
 void TutorialUI::SetCamera(Hollin::Ui::UiCamera& uiCamera)
 {
+    // The camera is kept for the tutorials' conversions only. The game's screens are overlay canvases, which draw
+    // and take the pointer above every camera canvas: an overlay canvas the tutorial layer must stay, or the
+    // screens it points at would cover its holes.
     _camera = uiCamera.Camera();
-    if (auto* canvas = _rootCanvas.Get())
-    {
-        canvas->SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(_camera.Get());
-    }
 }
 } // namespace CustomTools::TutorialUI

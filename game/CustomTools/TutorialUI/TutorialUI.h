@@ -4,6 +4,10 @@
 
 #include "CustomTools/TutorialUI/ClickableAreaHelper.h"
 #include "CustomTools/TutorialUI/Finger.h"
+#include "CustomTools/TutorialUI/LinePointer.h"
+#include "CustomTools/TutorialUI/MessagePopup.h"
+#include "CustomTools/TutorialUI/ObjectCopier.h"
+#include "CustomTools/TutorialUI/UiSortingHelper.h"
 #include "CustomTools/TutorialUI/VisibilityLimiter.h"
 #include "Hollin/SceneLoading/ISceneLoader.h"
 #include "engine/Core/Ref.h"
@@ -36,11 +40,12 @@ public:
 
     void Construct(std::shared_ptr<Hollin::SceneLoading::ISceneLoader> sceneLoader);
 
-    void SetRootCanvas(Engine::Canvas& canvas) { _rootCanvas = &canvas; }
+    void SetRootCanvas(Engine::Canvas& canvas);
     void SetRaycastBlock(Engine::Image& block) { _raycastBlock = &block; }
     void SetRoot(Engine::RectTransform& root) { _root = &root; }
     void SetTools(VisibilityLimiter& limiter, VisibilityLimiterNoRaycast& limiterNoRaycast,
                   ClickableAreaHelper& clickableArea, Finger& finger);
+    void SetExtras(ObjectCopier& objectCopier, MessagePopup& messagePopup, LinePointer& linePointer);
 
     [[nodiscard]] Engine::RectTransform& Root() const { return *_root.Get(); }
     [[nodiscard]] VisibilityLimiter& GetVisibilityLimiter() const { return *_visibilityLimiter.Get(); }
@@ -50,6 +55,10 @@ public:
     }
     [[nodiscard]] ClickableAreaHelper& ClickableArea() const { return *_clickableArea.Get(); }
     [[nodiscard]] Finger& GetFinger() const { return *_finger.Get(); }
+    [[nodiscard]] ObjectCopier* GetObjectCopier() const { return _objectCopier.Get(); }
+    [[nodiscard]] MessagePopup* GetMessagePopup() const { return _messagePopup.Get(); }
+    [[nodiscard]] LinePointer* GetLinePointer() const { return _linePointer.Get(); }
+    [[nodiscard]] UiSortingHelper& GetUiSortingHelper();
     [[nodiscard]] Engine::Camera* Camera() const { return _camera.Get(); }
 
     void BlockRaycasts();
@@ -75,6 +84,10 @@ private:
     Engine::Ref<VisibilityLimiterNoRaycast> _visibilityLimiterNoRaycast;
     Engine::Ref<ClickableAreaHelper> _clickableArea;
     Engine::Ref<Finger> _finger;
+    Engine::Ref<ObjectCopier> _objectCopier;
+    Engine::Ref<MessagePopup> _messagePopup;
+    Engine::Ref<LinePointer> _linePointer;
+    std::unique_ptr<UiSortingHelper> _uiSortingHelper;
     std::shared_ptr<Hollin::SceneLoading::ISceneLoader> _sceneLoader;
     Engine::Ref<Engine::Camera> _camera;
 };

@@ -3,21 +3,27 @@
 #include <stdexcept>
 #include <string>
 
+#include "Core/LevelStarter/GameplayLevelStarter.h"
+#include "Meta/GearsMeta.h"
+#include "Meta/ILevelsMeta.h"
 #include "Tutorials/Constants/TutorialIds.h"
 #include "Tutorials/Service/TutorialData.h"
+#include "Tutorials/Tutorial/Helpers/StateEnteringHelper.h"
+#include "Tutorials/Tutorial/Tutorials/FirstEnter/FirstEnterTutorial.h"
+#include "Tutorials/Tutorial/Tutorials/GameOver/GameOverTutorial.h"
+#include "Tutorials/Tutorial/Tutorials/HeroUpgrade/HeroUpgradeTutorial.h"
+#include "Tutorials/Tutorial/Tutorials/TalentUpgrade/TalentUpgradeTutorial.h"
 
 namespace Tutorials::Service
 {
 const TutorialRecords& TutorialDatas::Datas()
 {
     namespace Ids = Constants::TutorialIds;
-    // The tutorials' scripts drive the board, the level screens and the menu; their classes join these records
-    // as they are written, and until then a record is skipped at registration.
     static const TutorialRecords records{
-        TutorialData::WithoutClass(Ids::FirstEnter, 1),
-        TutorialData::WithoutClass(Ids::GameOverWin, 2),
-        TutorialData::WithoutClass(Ids::HeroUpgrade, 3),
-        TutorialData::WithoutClass(Ids::TalentUpgrade, 4),
+        TutorialData::Of<Tutorial::FirstEnterTutorial>(Ids::FirstEnter, 1),
+        TutorialData::Of<Tutorial::GameOverTutorial>(Ids::GameOverWin, 2),
+        TutorialData::Of<Tutorial::HeroUpgradeTutorial>(Ids::HeroUpgrade, 3),
+        TutorialData::Of<Tutorial::TalentUpgradeTutorial>(Ids::TalentUpgrade, 4),
     };
     return records;
 }

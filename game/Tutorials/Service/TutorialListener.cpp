@@ -6,16 +6,24 @@ namespace Tutorials::Service
 {
 void TutorialListener::Init()
 {
+    _disposed = false;
     for (const auto& trigger : _tutorial->Triggers())
     {
         auto token = trigger->Triggered().Add([this] { OnTriggered(); });
         _subscriptions.emplace_back(trigger, token);
         trigger->SubscribeForEvents();
+        // A trigger that fired at subscription may have started the run, which disarmed this listener: the
+        // triggers after it must stay unarmed.
+        if (_disposed)
+        {
+            return;
+        }
     }
 }
 
 void TutorialListener::Dispose()
 {
+    _disposed = true;
     auto subscriptions = std::move(_subscriptions);
     _subscriptions.clear();
     for (auto& [trigger, token] : subscriptions)
@@ -30,7 +38,7 @@ void TutorialListener::OnTriggered()
     if (TutorialConditionsExtensions::AllMet(_tutorial->Conditions()))
     {
         // The service unregisters (and drops) this listener from its handler: stay alive to the end of the raise.
-        auto self = shared_from_this();
+        auto self = weak_from_this().lock();
         RunRequested.Raise(*this);
     }
 }

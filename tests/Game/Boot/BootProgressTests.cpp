@@ -24,6 +24,7 @@
 #include "Progress/IUnitsProgress.h"
 #include "Progress/IWallet.h"
 #include "Progress/UserSettings.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Container.h"
@@ -48,6 +49,8 @@ protected:
         fs::remove_all(root);
         Engine::DataFolder::SetRoot(root);
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
+        // A player past the first-launch tutorial, whose start ends in the menu.
+        Testing::SaveCompletedTutorials({"FirstEnter"});
     }
 
     void TearDown() override

@@ -11,6 +11,7 @@
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Container.h"
@@ -43,6 +44,8 @@ protected:
                    ("cogfort-boot-sequence-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(dataRoot);
         Engine::DataFolder::SetRoot(dataRoot);
+        // A player past the first-launch tutorial, whose start ends in the menu.
+        Testing::SaveCompletedTutorials({"FirstEnter"});
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
         Content::RegisterBootContent();
         Boot::GameStart::Start(false);

@@ -152,6 +152,13 @@ TEST_F(GameBootKeptFilesTests, ABadFileKeptOnAnEarlierStartIsNotCopiedAgain)
 class GameBootLinkedFilesTests : public Testing::BootedGameFixture
 {
 protected:
+    // The linked progress folder is not read, so the game starts as on a first launch: into the guided first level.
+    GameBootLinkedFilesTests()
+    {
+        CompletedTutorials.clear();
+        WaitForMenu = false;
+    }
+
     void PrepareDataFolder(const fs::path& data) override
     {
         TempFolder::WriteText(Outside.Path() / "secret.txt", "not the game's");
@@ -180,7 +187,13 @@ protected:
 TEST_F(GameBootLinkedFilesTests, NothingOutsideTheDataFolderIsReadOrChanged)
 {
     // A level start saves the attempts, so a write goes past the planted temporary file.
-    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(StepUntil(
+        []
+        {
+            auto publisher = Publisher();
+            return publisher && publisher->StageNumber() >= 1;
+        },
+        600));
     Engine::SaveWriter::Shared().Flush();
     EXPECT_EQ(Snapshot(Outside.Path()), Before);
     // The linked preferences were not read; their next write replaced the link with the game's own file.

@@ -9,6 +9,7 @@
 #include "Support/RuntimeFixture.h"
 #include "Tutorials/Factories/TutorialsFactory.h"
 #include "Tutorials/Service/TutorialData.h"
+#include "Tutorials/Service/TutorialDatas.h"
 #include "Tutorials/Service/TutorialsService.h"
 #include "engine/Async/OperationCanceledException.h"
 #include "engine/Async/TaskCompletionSource.h"
@@ -212,12 +213,38 @@ TEST_F(TutorialsServiceTests, InitArmsLastFirstSoTheFirstLaunchTutorialStartsIns
     EXPECT_FALSE(tutorials.IsTutorialRunning());
 }
 
-TEST_F(TutorialsServiceTests, WithNoTutorialClassesNothingIsOfferedOrRun)
+TEST_F(TutorialsServiceTests, TheGameRegistryHoldsItsFourTutorialClassesInOrder)
 {
-    records = Tutorials::Service::TutorialDatas::Datas();
+    const auto& datas = Tutorials::Service::TutorialDatas::Datas();
+    ASSERT_EQ(datas.size(), 4u);
+    const char* ids[] = {"FirstEnter", "GameOverWin", "HeroUpgrade", "TalentUpgrade"};
+    for (size_t i = 0; i < datas.size(); ++i)
+    {
+        EXPECT_EQ(datas[i]->Id(), ids[i]);
+        EXPECT_EQ(datas[i]->Number(), static_cast<int>(i) + 1);
+        EXPECT_TRUE(datas[i]->Type()) << ids[i];
+    }
+}
+
+TEST_F(TutorialsServiceTests, ATriggerThatStartsTheRunWhileArmedLeavesTheLaterTriggersUnarmed)
+{
+    conditions["Two"] = true;
+    records.push_back(std::make_shared<Tutorials::Service::TutorialData>(
+        "Two", 1,
+        [this](Engine::DI::Container&) -> std::shared_ptr<void>
+        {
+            auto tutorial = std::make_shared<FakeTutorial>();
+            tutorial->TriggerList.push_back(std::make_shared<EventTrigger>(events, "at once", true));
+            tutorial->TriggerList.push_back(std::make_shared<EventTrigger>(events, "later", false));
+            made["Two"].push_back(tutorial);
+            return std::shared_ptr<Tutorials::Tutorial::ITutorial>(tutorial);
+        }));
     auto& tutorials = MakeService();
     tutorials.Init();
-    EXPECT_FALSE(tutorials.IsTutorialRunning());
+    EXPECT_TRUE(tutorials.IsTutorialRunning());
+    EXPECT_EQ(events.Arming, (std::vector<std::string>{"at once"}));
+    EXPECT_FALSE(events.Happened.HasSubscribers()) << "no trigger of the running tutorial still listens";
+    Latest("Two").Finish.SetResult();
 }
 
 TEST_F(TutorialsServiceTests, RunsOneAtATimeAndADroppedRequestAsksAgainLater)

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Boot/GameBoot.h"
 #include "Boot/GameStart.h"
@@ -11,7 +12,10 @@
 #include "Core/GameLoop/GameplayStatePublisher.h"
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
+#include "Tutorials/Service/ITutorialSkipper.h"
+#include "Tutorials/Service/ITutorialsService.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
@@ -23,13 +27,29 @@
 namespace Testing
 {
 // The real game booted headless on the built content, up to its main menu, with helpers to reach into a running
-// level. Each test gets a fresh data folder, so it plays as a first-time player.
+// level. Each test gets a fresh data folder, so it plays as a new player who has finished the first-launch
+// tutorial (a fixture that plays the first launch itself clears CompletedTutorials and WaitForMenu).
 class BootedGameFixture : public RuntimeFixture
 {
 protected:
+    // Saved before the boot: the tutorials the player has finished.
+    std::vector<std::string> CompletedTutorials{"FirstEnter"};
+    // Steps the boot until the menu is in front.
+    bool WaitForMenu = true;
+
     void SetUp() override
     {
         RuntimeFixture::SetUp();
+        if (!CompletedTutorials.empty())
+        {
+            SaveCompletedTutorials(CompletedTutorials);
+        }
+        BootGame();
+    }
+
+    // Starts the game on the data folder as it stands; with WaitForMenu, steps until the menu is in front.
+    void BootGame()
+    {
         Engine::DI::Container::ResetProject();
         Boot::GameBoot::ResetInitialized();
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
@@ -37,6 +57,10 @@ protected:
         Content::RegisterBootContent();
         PrepareDataFolder(Data->Path());
         Boot::GameStart::Start(false);
+        if (!WaitForMenu)
+        {
+            return;
+        }
         // The menu is in front once the start-up loading screen has gone.
         ASSERT_TRUE(StepUntil(
             []
@@ -47,6 +71,18 @@ protected:
                        scenes.FindScene("LoadingScreen Default") == nullptr;
             },
             600));
+    }
+
+    // Ends this run (pending saves written) and starts the game again on the same data folder.
+    void Relaunch()
+    {
+        Engine::SaveWriter::Shared().Flush();
+        Engine::DI::Container::ResetProject();
+        Runtime.reset();
+        Runtime = std::make_unique<Engine::Runtime>();
+        Scene = &Runtime->CreateScene("Test");
+        Runtime->SetActiveScene(Scene);
+        BootGame();
     }
 
     // Lays out the player's files before the game starts on them (a returning player, a damaged folder).
@@ -61,6 +97,14 @@ protected:
                 std::cerr << "log: " << entry.Message << "\n";
             }
         }
+        // A tutorial still waiting for the player would keep its run, and what it holds, alive past the test.
+        auto service = Project().TryResolve<Tutorials::Service::ITutorialsService>();
+        if (service && service->IsTutorialRunning())
+        {
+            Project().Resolve<Tutorials::Service::ITutorialSkipper>()->SkipCurrent();
+            StepUntil([&] { return !service->IsTutorialRunning(); }, 600);
+        }
+        service.reset();
         Engine::SaveWriter::Shared().Flush();
         Engine::DI::Container::ResetProject();
         RuntimeFixture::TearDown();

@@ -114,8 +114,10 @@ protected:
                 container.Bind<Progress::UnitsProgress>().As<Progress::IUnitsProgress>().FromInstance(Units);
                 container.Bind<Hollin::Economy::EconomyService>().FromInstance(Economy);
                 container.Bind<RecordingAnalytics>().As<Hollin::Analytics::IAnalyticsService>().FromInstance(Analytics);
-                container.Bind<IdleTutorialsService>().As<Tutorials::Service::ITutorialsService>().FromInstance(
-                    TutorialsService);
+                container.Bind<IdleTutorialsService>()
+                    .As<Tutorials::Service::ITutorialsService, Tutorials::Service::ITutorialSkipper,
+                        Tutorials::Service::ITutorialEvents>()
+                    .FromInstance(TutorialsService);
             });
         auto& project = Engine::DI::Container::Project();
         Machine = std::dynamic_pointer_cast<Hollin::StateMachine::SubStateMachine>(

@@ -1,12 +1,12 @@
 #include "Core/ActionStage/Characters/Character.h"
 
+#include "Core/ActionStage/FightSoundPick.h"
 #include <algorithm>
 
 #include "Core/ActionStage/Characters/Character2DAnimations.h"
 #include "Core/ActionStage/Characters/CharacterAttackStrategy.h"
 #include "Core/ActionStage/Health/HealthExtensions.h"
 #include "Core/ActionStage/Towers/Tower.h"
-#include "Hollin/Utils/Array/ListExtensions.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 
@@ -239,7 +239,7 @@ Engine::Routine Character::AttackRoutine(Engine::Ref<IDamageable> target)
         strategy->Attack(*victim, Damage(_meta.Damage * _dmgMlp));
         if (_audioService && !_skin.AttackSounds.empty())
         {
-            _audioService->PlayOneShot(Hollin::Utils::ListExtensions::GetRandomElement(_skin.AttackSounds));
+            _audioService->PlayOneShot(FightSoundPick::From(_skin.AttackSounds));
         }
     };
     if (Character2DAnimations* animations = _animations.Get())

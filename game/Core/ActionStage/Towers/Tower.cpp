@@ -1,10 +1,10 @@
 #include "Core/ActionStage/Towers/Tower.h"
 
+#include "Core/ActionStage/FightSoundPick.h"
 #include <algorithm>
 #include <cmath>
 
 #include "Core/ActionStage/Health/HealthExtensions.h"
-#include "Hollin/Utils/Array/ListExtensions.h"
 #include "Hollin/Utils/Math/BoundsExtensions.h"
 #include "engine/Core/Transform.h"
 #include "engine/Physics/BoxCollider.h"
@@ -47,7 +47,7 @@ void Tower::PlayRandom(const std::vector<Engine::AudioClipPtr>& clips)
 {
     if (_audioService && !clips.empty())
     {
-        _audioService->PlayOneShot(Hollin::Utils::ListExtensions::GetRandomElement(clips));
+        _audioService->PlayOneShot(FightSoundPick::From(clips));
     }
 }
 

@@ -88,6 +88,8 @@ public:
     void Respawn();
     void Respawn(const std::vector<Meta::GearConfig>& configs);
     void SetNextRespawn(std::vector<Meta::GearConfig> gearConfigs) { _nextRespawn = std::move(gearConfigs); }
+    // Drops a requested next offer that has not been dealt yet.
+    void ClearNextRespawn() { _nextRespawn.reset(); }
     void Take(GridItem& item);
     void ReturnItem(GridItem& item);
 

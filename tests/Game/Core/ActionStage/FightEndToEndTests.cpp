@@ -25,7 +25,7 @@ using Core::ActionStage::Team;
 using Core::GameLoop::GameplayStage;
 
 // Level 1 of the built tables played headless from the menu: its first wave has two swordsmen, 3 s of start delay,
-// an enemy tower of 40 and a reward of 10 money over a start of 20.
+// an enemy tower of 40 and a reward of 20 money over a start of 20.
 class FightEndToEndTests : public Testing::BootedGameFixture
 {
 protected:
@@ -117,7 +117,7 @@ TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndA
         300));
     EXPECT_TRUE(iconsSeen);
     EXPECT_EQ(FlyingIcons(), 0u);
-    EXPECT_EQ(Money(), startMoney + 10);
+    EXPECT_EQ(Money(), startMoney + 20);
     const float paidAt = Engine::Time::TimeSinceStart();
     ASSERT_TRUE(StepUntil([&] { return publisher->StageNumber() == 3; }, 200));
     EXPECT_NEAR(Engine::Time::TimeSinceStart() - paidAt, 1.5f, 0.05f);
@@ -162,7 +162,7 @@ TEST_F(FightEndToEndTests, TheLevelPauseHoldsUnitsAndTheSpawnWaitButNotTheStartD
     StepFrames(2);
     EXPECT_GT(FlyingIcons(), 0u);
     ASSERT_TRUE(StepUntil([&] { return publisher->StageNumber() == 3; }, 300)) << "coins, payment and 1.5 s";
-    EXPECT_EQ(Money(), startMoney + 10);
+    EXPECT_EQ(Money(), startMoney + 20);
     EXPECT_TRUE(pauser->IsPaused());
 }
 } // namespace

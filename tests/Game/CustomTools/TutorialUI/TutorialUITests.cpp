@@ -109,6 +109,28 @@ TEST_F(TutorialUITests, HolesComeFromAGrowingPoolAndFireOncePerShow)
     EXPECT_TRUE(first[1]->AdditionalView().front()->ActiveSelf());
 }
 
+TEST_F(TutorialUITests, AHoleClickThatShowsTheSameHoleAgainKeepsTheNewCallback)
+{
+    // Chained steps: the first click hides the limiter and shows the next hole, which the pool serves from the
+    // very hole that was just clicked.
+    auto& limiter = Overlay->GetVisibilityLimiter();
+    std::vector<std::string> clicks;
+    ClickableArea* second = nullptr;
+    ClickableArea& first = limiter.ShowClickableAt(
+        {0.0f, 0.0f}, {100.0f, 100.0f},
+        [&]
+        {
+            clicks.push_back("first");
+            limiter.Hide();
+            second = &limiter.ShowClickableAt({0.0f, 0.0f}, {100.0f, 100.0f}, [&] { clicks.push_back("second"); });
+        });
+    StepFrames(1);
+    Driver->ClickAt(Screen({0.0f, 0.0f}));
+    ASSERT_EQ(second, &first);
+    Driver->ClickAt(Screen({0.0f, 0.0f}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(TutorialUITests, ScaledShowShrinksToTheSizeAndStopsWhereItWasWhenHidden)
 {
     auto& limiter = Overlay->GetVisibilityLimiterNoRaycast();

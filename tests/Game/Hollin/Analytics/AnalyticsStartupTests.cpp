@@ -17,6 +17,7 @@
 #include "Hollin/Analytics/Base/ProviderBase/CompositeAnalyticsProvider.h"
 #include "Hollin/Analytics/Boot/DiContainerExtensions.h"
 #include "Hollin/StateMachine/IStateMachine.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/DI/Container.h"
@@ -61,6 +62,8 @@ TEST_F(AnalyticsStartupTests, TheBootCountsTheLaunchFirstAndSendsWhatWasLoggedBe
     Boot::GameBoot::ResetInitialized();
     Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
     Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
+    // A player past the first-launch tutorial, whose start ends in the menu.
+    Testing::SaveCompletedTutorials({"FirstEnter"});
     Content::RegisterBootContent();
     Boot::GameStart::Start(false);
     ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::Current().FindScene("Bootstrap") != nullptr; }, 10));

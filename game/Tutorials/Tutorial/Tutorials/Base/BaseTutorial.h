@@ -77,6 +77,10 @@ protected:
     }
     [[nodiscard]] Meta::TutorialStepMeta GetStepMeta(int stepNumber) const;
     [[nodiscard]] const std::string& TutorialId() const { return _tutorialId; }
+    [[nodiscard]] const std::shared_ptr<Hollin::SceneLoading::LoadingScreen>& GetLoadingScreen() const
+    {
+        return _loadingScreen;
+    }
 
 private:
     void Exit(bool playing);

@@ -17,6 +17,7 @@
 #include "Hollin/Economy/EconomyServiceExtensions.h"
 #include "Hollin/Economy/RewardedVideo.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
+#include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
@@ -45,6 +46,8 @@ protected:
         Boot::GameBoot::ResetInitialized();
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
+        // A player past the first-launch tutorial, whose start ends in the menu.
+        Testing::SaveCompletedTutorials({"FirstEnter"});
         Content::RegisterBootContent();
         Boot::GameStart::Start(false);
         ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::Current().FindScene("Bootstrap") != nullptr; }, 10));

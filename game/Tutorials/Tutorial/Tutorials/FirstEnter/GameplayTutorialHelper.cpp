@@ -1,0 +1,15 @@
+#include "Tutorials/Tutorial/Tutorials/FirstEnter/GameplayTutorialHelper.h"
+
+#include "Hollin/Utils/UI/LockableButtonView.h"
+#include "engine/Core/Runtime.h"
+
+namespace Tutorials::Tutorial
+{
+void GameplayTutorialHelper::SetButtonsLocked(bool isLocked)
+{
+    for (auto* view : Engine::Runtime::Instance().FindObjectsOfType<Hollin::Utils::LockableButtonView>(false))
+    {
+        view->SetLocked(isLocked);
+    }
+}
+} // namespace Tutorials::Tutorial

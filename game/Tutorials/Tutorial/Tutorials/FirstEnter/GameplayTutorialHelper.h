@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tutorials::Tutorial
+{
+// Level-wide switches the tutorials share.
+class GameplayTutorialHelper
+{
+public:
+    // Locks or unlocks every lockable button on an active object of the loaded scenes.
+    static void SetButtonsLocked(bool isLocked);
+};
+} // namespace Tutorials::Tutorial
