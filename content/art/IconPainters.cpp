@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/PainterShapes.h"
 #include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/PixelCanvas.h"
 #include "engine/Rendering/Sprite.h"
@@ -17,37 +18,16 @@ namespace
 using Engine::Color;
 using Engine::PixelCanvas;
 
-struct Point
-{
-    float X;
-    float Y;
-};
+using PainterShapes::Point;
 
-Color Shade(const Color& color, float factor)
-{
-    return {std::min(1.0f, color.r * factor), std::min(1.0f, color.g * factor), std::min(1.0f, color.b * factor),
-            color.a};
-}
+using PainterShapes::Shade;
 
 // A filled polygon in unit coordinates (0..1 of the canvas), anti-aliased by 4x4 supersampling.
 void FillPolygon(PixelCanvas& canvas, const std::vector<Point>& points, const Color& color)
 {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
-    auto inside = [&points](float x, float y)
-    {
-        bool in = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-        {
-            const Point& a = points[i];
-            const Point& b = points[j];
-            if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X)
-            {
-                in = !in;
-            }
-        }
-        return in;
-    };
+    auto inside = [&points](float x, float y) { return PainterShapes::InsidePolygon(points, x, y); };
     for (int py = 0; py < canvas.Height(); ++py)
     {
         for (int px = 0; px < canvas.Width(); ++px)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Meta/ArenaSkinId.h"
+#include "art/PainterShapes.h"
 #include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/PixelCanvas.h"
 #include "engine/Rendering/Sprite.h"
@@ -21,19 +22,11 @@ namespace
 using Engine::Color;
 using Engine::PixelCanvas;
 
-struct Point
-{
-    float X;
-    float Y;
-};
+using PainterShapes::Point;
 
 const Color kOutline(0.1f, 0.08f, 0.06f, 1.0f);
 
-Color Shade(const Color& color, float factor)
-{
-    return {std::min(1.0f, color.r * factor), std::min(1.0f, color.g * factor), std::min(1.0f, color.b * factor),
-            color.a};
-}
+using PainterShapes::Shade;
 
 Color Mix(const Color& a, const Color& b, float t)
 {
@@ -54,21 +47,6 @@ float Scatter(int i, int salt)
     v *= 1274126177u;
     v ^= v >> 16;
     return static_cast<float>(v & 0xffffu) / 65536.0f;
-}
-
-bool Inside(const std::vector<Point>& points, float x, float y)
-{
-    bool in = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-    {
-        const Point& a = points[i];
-        const Point& b = points[j];
-        if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (b.Y - a.Y) + a.X)
-        {
-            in = !in;
-        }
-    }
-    return in;
 }
 
 // Pixel coordinates (x right, y down), limited to the shape's bounds and anti-aliased by 3x3 supersampling.
@@ -98,7 +76,7 @@ void Polygon(PixelCanvas& canvas, const std::vector<Point>& points, const Color&
             {
                 const float sx = static_cast<float>(px) + (static_cast<float>(s % 3) + 0.5f) / 3.0f;
                 const float sy = static_cast<float>(py) + (static_cast<float>(s / 3) + 0.5f) / 3.0f;
-                hits += Inside(points, sx, sy) ? 1 : 0;
+                hits += PainterShapes::InsidePolygon(points, sx, sy) ? 1 : 0;
             }
             if (hits > 0)
             {
@@ -115,7 +93,7 @@ void Erase(PixelCanvas& canvas, const std::vector<Point>& points)
     {
         for (int px = 0; px < canvas.Width(); ++px)
         {
-            if (Inside(points, static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f))
+            if (PainterShapes::InsidePolygon(points, static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f))
             {
                 canvas.SetPixel(px, py, Color(0.0f, 0.0f, 0.0f, 0.0f));
             }
