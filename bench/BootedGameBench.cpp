@@ -1,0 +1,378 @@
+// Frames of the real game booted headless on the built content: the idle main menu, a busy level (every board cell
+// used, 60 units, 100 projectiles) and a whole level played by a scripted player from its start to its end.
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Boot/GameBoot.h"
+#include "Boot/GameStart.h"
+#include "Core/ActionStage/Characters/Character.h"
+#include "Core/ActionStage/FightView.h"
+#include "Core/ActionStage/IFightSpawner.h"
+#include "Core/ActionStage/Towers/Tower.h"
+#include "Core/Bullet/Bullet.h"
+#include "Core/Configs/CharacterSkinsConfig.h"
+#include "Core/GameGrid/GearSpawner/GearSpawner.h"
+#include "Core/GameGrid/GearSpawner/GearsSortingRoot.h"
+#include "Core/GameGrid/Grid/IGameGrid.h"
+#include "Core/GameGrid/GridItems/GearItem/GearItem.h"
+#include "Core/GameGrid/Placement/IGridPlacement.h"
+#include "Core/GameGrid/PointsManager/IGridPointsManager.h"
+#include "Core/GameGrid/View/BoardCamera.h"
+#include "Core/GameLoop/GameplayStatePublisher.h"
+#include "Core/LevelStarter/GameplayLevelStarter.h"
+#include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+#include "Meta/GearsMeta.h"
+#include "Meta/UnitsMeta.h"
+#include "Support/Game/SeededSaves.h"
+#include "Support/TempFolder.h"
+#include "Support/UiDriver.h"
+#include "Ui/InGame/CharacterBuyRoot/CharacterBuyCell.h"
+#include "Ui/InGame/GameOver/LoseScreen.h"
+#include "Ui/InGame/GameOver/WinScreen.h"
+#include "engine/Assets/AssetCatalog.h"
+#include "engine/Camera/Camera.h"
+#include "engine/Core/Runtime.h"
+#include "engine/Core/Scene.h"
+#include "engine/DI/Container.h"
+#include "engine/Log/Log.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Prefs/PlayerPrefs.h"
+#include "engine/Random/Random.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
+#include "engine/Ui/Button.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/RectTransform.h"
+#include "scenes/BootContent.h"
+
+namespace
+{
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game started headless on a fresh data folder, as a player who has finished the first-launch tutorial, and
+// stepped until its main menu is in front.
+class BootedGame
+{
+public:
+    BootedGame()
+    {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::DataFolder::SetRoot(_data.Path());
+        Engine::PlayerPrefs::ResetShared();
+        _runtime = std::make_unique<Engine::Runtime>();
+        _runtime->SetActiveScene(&_runtime->CreateScene("Bench"));
+        Testing::SaveCompletedTutorials({"FirstEnter"});
+        Engine::DI::Container::ResetProject();
+        Boot::GameBoot::ResetInitialized();
+        Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
+        Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
+        Content::RegisterBootContent();
+        Boot::GameStart::Start(false);
+        Require(_runtime->StepUntil(
+                    []
+                    {
+                        auto& scenes = Engine::SceneManager::Current();
+                        auto* active = scenes.ActiveScene();
+                        return active != nullptr && active->Name() == "MainMenu" &&
+                               scenes.FindScene("LoadingScreen Default") == nullptr;
+                    },
+                    600, kFrame),
+                "the menu did not come up");
+    }
+    BootedGame(const BootedGame&) = delete;
+    BootedGame& operator=(const BootedGame&) = delete;
+    ~BootedGame()
+    {
+        Engine::SaveWriter::Shared().Flush();
+        Engine::DI::Container::ResetProject();
+        _runtime.reset();
+        Engine::PlayerPrefs::ResetShared();
+        Engine::DataFolder::SetRoot({});
+        Core::ActionStage::Character::All().clear();
+    }
+
+    [[nodiscard]] Engine::Runtime& Runtime() const { return *_runtime; }
+    void Step() const { _runtime->Step(kFrame); }
+
+    static void Require(bool condition, const char* what)
+    {
+        if (!condition)
+        {
+            throw std::runtime_error(what);
+        }
+    }
+
+    [[nodiscard]] static std::shared_ptr<Engine::DI::Container> Gameplay()
+    {
+        auto* scene = Engine::SceneManager::Current().FindScene("Gameplay");
+        return scene != nullptr ? scene->GetAttachment<Engine::DI::Container>() : nullptr;
+    }
+    [[nodiscard]] static std::shared_ptr<Core::GameLoop::GameplayStatePublisher> Publisher()
+    {
+        auto container = Gameplay();
+        return container ? container->TryResolve<Core::GameLoop::GameplayStatePublisher>() : nullptr;
+    }
+
+    // Starts the selected level (level 1 for a new player) and steps until its first Prepare is published.
+    void StartLevel() const
+    {
+        Engine::DI::Container::Project().Resolve<Core::LevelStarter::GameplayLevelStarter>()->StartSelectedLevel(false);
+        Require(_runtime->StepUntil(
+                    []
+                    {
+                        auto publisher = Publisher();
+                        return publisher && publisher->StageNumber() >= 1;
+                    },
+                    600, kFrame),
+                "the level did not start");
+    }
+
+private:
+    Testing::TempFolder _data;
+    std::unique_ptr<Engine::Runtime> _runtime;
+};
+
+template <class TScreen> bool Shown(const Engine::Runtime& runtime)
+{
+    auto* screen = runtime.FindFirstObjectOfType<TScreen>();
+    return screen != nullptr && screen->GetGameObject().ActiveInHierarchy();
+}
+
+void BM_IdleMenuFrame(benchmark::State& state)
+{
+    Engine::Random::InitState(20261229);
+    BootedGame game;
+    // The menu's entry animations settle first.
+    game.Runtime().StepFrames(120, kFrame);
+    for (auto _ : state)
+    {
+        game.Step();
+    }
+}
+
+// Unlocks every cell and lays a one-cell gear on each free one.
+void FillTheBoard()
+{
+    auto container = BootedGame::Gameplay();
+    auto spawner = container->Resolve<Core::GameGrid::GearSpawner>();
+    auto grid = container->Resolve<Core::GameGrid::IGameGrid>();
+    auto placement = container->Resolve<Core::GameGrid::IGridPlacement>();
+    auto points = container->Resolve<Core::GameGrid::IGridPointsManager>();
+    const Meta::GearConfig* single = nullptr;
+    for (const auto& config : Engine::DI::Container::Project().Resolve<Meta::GearsMeta>()->Configs())
+    {
+        if (single == nullptr && config.Level == 1 && config.LocalCoords().size() == 1)
+        {
+            single = &config;
+        }
+    }
+    BootedGame::Require(single != nullptr, "no one-cell gear");
+    for (const auto& point : grid->Points())
+    {
+        point->Unlock();
+        Core::GameGrid::ItemOnGridInfo info;
+        if (points->IsBusy(*point, info))
+        {
+            continue;
+        }
+        spawner->Respawn(std::vector<Meta::GearConfig>{*single});
+        auto* gear = spawner->SortingRoot().Gears().front();
+        spawner->Take(*gear);
+        placement->PlaceItem(*gear, {point});
+    }
+}
+
+// 30 units a side that outlive the benchmark, standing between the towers, and 100 slow arrows at the enemies.
+void FillTheField(Core::ActionStage::FightView& fight)
+{
+    using namespace Core::ActionStage;
+    auto container = BootedGame::Gameplay();
+    auto units = Engine::DI::Container::Project().Resolve<Meta::UnitsMeta>();
+    auto skins = container->Resolve<Core::Configs::CharacterSkinsConfig>();
+    auto spawner = container->Resolve<IFightSpawner>();
+    Tower* ally = fight.AllyTower();
+    Tower* enemyTower = nullptr;
+    for (auto* tower : Engine::Runtime::Instance().FindObjectsOfType<Tower>())
+    {
+        enemyTower = tower != ally ? tower : enemyTower;
+    }
+    BootedGame::Require(ally != nullptr && enemyTower != nullptr, "no towers");
+    for (Tower* tower : {ally, enemyTower})
+    {
+        tower->GetHealth()->SetMinAmount(tower->GetHealth()->Amount());
+    }
+    auto playerMeta = units->GetPlayerUnit("swordsman-1").MetasByLevel().front();
+    playerMeta.Meta.Health = 1000000;
+    Meta::UnitMeta enemyMeta = units->EnemyUnits().front();
+    enemyMeta.Health = 1000000;
+    const auto& enemySkin = skins->GetEnemySkin(enemyMeta.Id);
+    const Engine::Vector3 middle = (ally->GetTransform().Position() + enemyTower->GetTransform().Position()) * 0.5f;
+    std::vector<Character*> enemies;
+    for (int i = 0; i < 30; ++i)
+    {
+        BootedGame::Require(fight.SpawnAlly(playerMeta), "no ally");
+        const Engine::Vector3 place =
+            middle + Engine::Vector3(0.3f + 0.2f * static_cast<float>(i / 10), 0.0f, 0.1f * static_cast<float>(i % 10));
+        auto& object = spawner->Spawn(*enemySkin.Prefab, place, Engine::Quaternion::Identity());
+        auto* enemy = object.GetComponent<Character>();
+        enemy->Init(Team::Enemies, enemyMeta, *ally, enemySkin, 1.0f, 1.0f, 1.0f);
+        enemies.push_back(enemy);
+    }
+    for (int i = 0; i < 100; ++i)
+    {
+        auto& object = Engine::GameObject::Create("Shot");
+        object.GetTransform().SetPosition(ally->GetTransform().Position() +
+                                          Engine::Vector3(0.0f, 5.0f, 0.05f * static_cast<float>(i)));
+        auto& bullet =
+            object.AddComponentWith<Core::Bullet::Bullet>([](Core::Bullet::Bullet& b) { b.SetSpeed(0.001f); });
+        bullet.SetTarget(enemies[static_cast<size_t>(i) % enemies.size()], nullptr, Damage(0.0f));
+    }
+}
+
+void BM_BusyLevelFrame(benchmark::State& state)
+{
+    Engine::Random::InitState(20261229);
+    BootedGame game;
+    game.StartLevel();
+    FillTheBoard();
+    game.Step();
+    Testing::UiDriver ui(game.Runtime());
+    BootedGame::Require(ui.Click("PlayButton"), "no play button");
+    auto* fight = game.Runtime().FindFirstObjectOfType<Core::ActionStage::FightView>();
+    BootedGame::Require(fight != nullptr && fight->IsRunning(), "no fight");
+    FillTheField(*fight);
+    // The units meet in the middle and the gears get going.
+    game.Runtime().StepFrames(120, kFrame);
+    for (auto _ : state)
+    {
+        game.Step();
+    }
+    state.counters["units"] = static_cast<double>(Core::ActionStage::Character::All().size());
+    state.counters["projectiles"] =
+        static_cast<double>(game.Runtime().FindObjectsOfType<Core::Bullet::Bullet>().size());
+    auto busy = BootedGame::Gameplay()->Resolve<Core::GameGrid::IGridPointsManager>()->BusyPoints();
+    size_t cells = 0;
+    for (const auto& [item, covered] : busy)
+    {
+        cells += item.Get() != nullptr ? covered.size() : 0;
+    }
+    state.counters["busy_cells"] = static_cast<double>(cells);
+    state.counters["cells"] =
+        static_cast<double>(BootedGame::Gameplay()->Resolve<Core::GameGrid::IGameGrid>()->Points().size());
+}
+
+// Plays like a simple player: in each Prepare it drags the first offered gear onto free cells twice and presses
+// Play; in Action it presses the first unit's buy button twice a second.
+class ScriptedPlayer
+{
+public:
+    explicit ScriptedPlayer(Engine::Runtime& runtime) : _runtime(runtime), _ui(runtime) {}
+
+    void Act()
+    {
+        auto publisher = BootedGame::Publisher();
+        if (!publisher)
+        {
+            _runtime.Step(kFrame);
+            return;
+        }
+        if (publisher->CurrentStage() == Core::GameLoop::GameplayStage::Prepare &&
+            publisher->StageNumber() != _preparedStage)
+        {
+            _preparedStage = publisher->StageNumber();
+            DragFirstOfferedGear();
+            DragFirstOfferedGear();
+            _ui.Click("PlayButton");
+            return;
+        }
+        if (publisher->CurrentStage() == Core::GameLoop::GameplayStage::Action && ++_actionFrames % 30 == 0)
+        {
+            ClickFirstBuyButton();
+            return;
+        }
+        _runtime.Step(kFrame);
+    }
+
+private:
+    void DragFirstOfferedGear()
+    {
+        auto container = BootedGame::Gameplay();
+        auto gears = container->Resolve<Core::GameGrid::GearSpawner>()->SortingRoot().Gears();
+        Core::GameGrid::GridPointList points;
+        if (gears.empty() || !container->Resolve<Core::GameGrid::IGridPlacement>()->FindRandPlacementForItem(
+                                 gears.front()->GetLocalCoords(), points))
+        {
+            return;
+        }
+        Engine::Vector3 centre;
+        for (const auto& point : points)
+        {
+            centre = centre + point->Position() * (1.0f / static_cast<float>(points.size()));
+        }
+        auto& camera = container->Resolve<Core::GameGrid::BoardCamera>()->GetCamera();
+        _ui.DragWorld(camera, gears.front()->Collider()->GetBounds().center, centre, 12);
+        _runtime.StepFrames(2, kFrame);
+    }
+
+    void ClickFirstBuyButton()
+    {
+        auto cells = _runtime.FindObjectsOfType<Ui::InGame::CharacterBuyCell>();
+        if (cells.empty() || cells.front()->ButtonBuy() == nullptr)
+        {
+            _runtime.Step(kFrame);
+            return;
+        }
+        Engine::Canvas::ForceUpdateCanvases();
+        auto* button = cells.front()->ButtonBuy();
+        _ui.ClickAt(Testing::UiDriver::ScreenCenter(static_cast<Engine::RectTransform&>(button->GetTransform())));
+    }
+
+    Engine::Runtime& _runtime;
+    Testing::UiDriver _ui;
+    int _preparedStage = 0;
+    int _actionFrames = 0;
+};
+
+void BM_WholeLevel(benchmark::State& state)
+{
+    double simulated = 0.0;
+    double wall = 0.0;
+    bool won = false;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Engine::Random::InitState(20261229);
+        auto game = std::make_unique<BootedGame>();
+        game->StartLevel();
+        ScriptedPlayer player(game->Runtime());
+        const uint64_t firstFrame = game->Runtime().FrameCount();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        // At most 20 minutes of play.
+        while (!Shown<Ui::InGame::WinScreen>(game->Runtime()) && !Shown<Ui::InGame::LoseScreen>(game->Runtime()) &&
+               game->Runtime().FrameCount() - firstFrame < 60u * 60u * 20u)
+        {
+            player.Act();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        simulated += static_cast<double>(game->Runtime().FrameCount() - firstFrame) * kFrame;
+        won = Shown<Ui::InGame::WinScreen>(game->Runtime());
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["won"] = won ? 1.0 : 0.0;
+}
+} // namespace
+
+BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
