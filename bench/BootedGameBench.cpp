@@ -24,6 +24,7 @@
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
 #include "Core/GameGrid/View/BoardCamera.h"
 #include "Core/GameLoop/GameplayStatePublisher.h"
+#include "Core/GameLoop/ILevelEndListener.h"
 #include "Core/LevelStarter/GameplayLevelStarter.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Meta/GearsMeta.h"
@@ -267,21 +268,28 @@ void BM_BusyLevelFrame(benchmark::State& state)
         static_cast<double>(BootedGame::Gameplay()->Resolve<Core::GameGrid::IGameGrid>()->Points().size());
 }
 
+// Hears the level's result.
+class LevelEnd : public Core::GameLoop::ILevelEndListener
+{
+public:
+    [[nodiscard]] int Order() const override { return 0; }
+    void OnGameOver(Core::GameLoop::LevelEndResult /*result*/) override { Over = true; }
+    bool Over = false;
+};
+
 // Plays like a simple player: in each Prepare it drags the first offered gear onto free cells twice and presses
 // Play; in Action it presses the first unit's buy button twice a second.
 class ScriptedPlayer
 {
 public:
-    explicit ScriptedPlayer(Engine::Runtime& runtime) : _runtime(runtime), _ui(runtime) {}
+    explicit ScriptedPlayer(Engine::Runtime& runtime)
+        : _runtime(runtime), _ui(runtime), _publisher(BootedGame::Publisher())
+    {
+    }
 
     void Act()
     {
-        auto publisher = BootedGame::Publisher();
-        if (!publisher)
-        {
-            _runtime.Step(kFrame);
-            return;
-        }
+        const auto& publisher = _publisher;
         if (publisher->CurrentStage() == Core::GameLoop::GameplayStage::Prepare &&
             publisher->StageNumber() != _preparedStage)
         {
@@ -335,6 +343,7 @@ private:
 
     Engine::Runtime& _runtime;
     Testing::UiDriver _ui;
+    std::shared_ptr<Core::GameLoop::GameplayStatePublisher> _publisher;
     int _preparedStage = 0;
     int _actionFrames = 0;
 };
@@ -351,12 +360,18 @@ void BM_WholeLevel(benchmark::State& state)
         auto game = std::make_unique<BootedGame>();
         game->StartLevel();
         ScriptedPlayer player(game->Runtime());
+        auto end = std::make_shared<LevelEnd>();
+        BootedGame::Publisher()->Register(std::static_pointer_cast<Core::GameLoop::ILevelEndListener>(end));
         const uint64_t firstFrame = game->Runtime().FrameCount();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        // At most 20 minutes of play.
-        while (!Shown<Ui::InGame::WinScreen>(game->Runtime()) && !Shown<Ui::InGame::LoseScreen>(game->Runtime()) &&
-               game->Runtime().FrameCount() - firstFrame < 60u * 60u * 20u)
+        // Until the win or lose screen is up, at most 20 minutes of play.
+        const auto screenUp = [&]
+        {
+            return end->Over &&
+                   (Shown<Ui::InGame::WinScreen>(game->Runtime()) || Shown<Ui::InGame::LoseScreen>(game->Runtime()));
+        };
+        while (!screenUp() && game->Runtime().FrameCount() - firstFrame < 60u * 60u * 20u)
         {
             player.Act();
         }
