@@ -1,7 +1,11 @@
 #include "engine/Core/Component.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Runtime.h"
@@ -22,6 +26,14 @@ struct ComponentKeepAlive
 } // namespace
 
 Component::~Component() = default;
+
+uint32_t Component::FindTypeId() const
+{
+    static std::unordered_map<std::type_index, uint32_t> ids;
+    const auto next = static_cast<uint32_t>(ids.size() + 1);
+    _typeId = ids.try_emplace(std::type_index(typeid(*this)), next).first->second;
+    return _typeId;
+}
 
 GameObject& Component::GetGameObject() const
 {
@@ -130,7 +142,7 @@ void Component::DestroyNow()
     {
         return;
     }
-    if (dynamic_cast<Transform*>(this))
+    if (ComponentCast<Transform>::Is(*this))
     {
         Log::Error("Destroying a transform is not allowed; destroy its object instead.");
         return;

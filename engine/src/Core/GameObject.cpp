@@ -38,6 +38,7 @@ GameObject::GameObject(std::string name, std::shared_ptr<Transform> transform)
     : Object(std::move(name)), _transform(std::move(transform))
 {
     _transform->_gameObject = this;
+    static_cast<void>(_transform->TypeId());
     _components.push_back(_transform);
 }
 
@@ -123,6 +124,7 @@ void GameObject::EnableComponent(Component& component)
         runtime->RegisterEnabled(component);
     }
     CallHook([&] { component.OnEnable(); });
+    NotifyTransformOfEnabled(component);
 }
 
 void GameObject::DisableComponent(Component& component)
@@ -134,6 +136,17 @@ void GameObject::DisableComponent(Component& component)
     }
     component.StopAllRoutines();
     CallHook([&] { component.OnDisable(); });
+    NotifyTransformOfEnabled(component);
+}
+
+void GameObject::NotifyTransformOfEnabled(Component& component)
+{
+    GameObject* object = component._gameObject;
+    if (object != nullptr && object->_transform.get() != &component)
+    {
+        Transform& transform = *object->_transform;
+        CallHook([&] { transform.OnComponentEnabledChanged(component); });
+    }
 }
 
 void GameObject::RefreshActive(GameObject& root)
@@ -178,6 +191,8 @@ void GameObject::RefreshActive(GameObject& root)
 void GameObject::Attach(const std::shared_ptr<Component>& component)
 {
     component->_gameObject = this;
+    // The class is known from the start, so no query has to find it.
+    static_cast<void>(component->TypeId());
     _components.push_back(component);
 }
 
@@ -228,6 +243,8 @@ void GameObject::DetachFromOwner()
         remove(_scene->_roots);
     }
     _parent = nullptr;
+    ++Transform::s_hierarchyVersion;
+    _transform->PoseChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene)
@@ -359,6 +376,7 @@ void GameObject::DestroyNow()
     {
         object->_scene = nullptr;
         object->_parent = nullptr;
+        object->_transform->PoseChanged();
     }
 }
 } // namespace Engine

@@ -37,10 +37,22 @@ Vector3 Transform::Position() const
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
+void Transform::SetLocalPosition(const Vector3& position)
+{
+    const bool moved =
+        position.x != _localPosition.x || position.y != _localPosition.y || position.z != _localPosition.z;
+    _localPosition = position;
+    PoseChanged();
+    if (moved)
+    {
+        OnLocalPositionChanged();
+    }
+}
+
 void Transform::SetPosition(const Vector3& position)
 {
     Transform* parent = _gameObject ? Parent() : nullptr;
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const
@@ -52,7 +64,7 @@ Quaternion Transform::Rotation() const
 void Transform::SetRotation(const Quaternion& rotation)
 {
     Transform* parent = _gameObject ? Parent() : nullptr;
-    _localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
@@ -177,6 +189,7 @@ void Transform::SetSiblingIndex(size_t index)
     list->erase(it);
     index = std::min(index, list->size());
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), keep);
+    OnSiblingIndexChanged();
 }
 
 void Transform::SetAsLastSibling()
@@ -194,6 +207,16 @@ bool Transform::IsChildOf(const Transform& other) const
         }
     }
     return false;
+}
+
+uint64_t Transform::HierarchyPoseStamp() const
+{
+    uint64_t newest = _poseStamp;
+    for (const Transform* t = _gameObject ? Parent() : nullptr; t; t = t->_gameObject ? t->Parent() : nullptr)
+    {
+        newest = std::max(newest, t->_poseStamp);
+    }
+    return newest;
 }
 
 Transform& Transform::Root() const

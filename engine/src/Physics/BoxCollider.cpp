@@ -25,18 +25,35 @@ Vector3 UnitAxis(int i)
 void BoxCollider::SetSize(const Vector3& size)
 {
     _size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};
+    _worldValid = false;
 }
 
-void BoxCollider::WorldBox(Vector3& center, Vector3 (&axes)[3], float (&extents)[3]) const
+void BoxCollider::ComputeWorldBox() const
 {
     const Transform& t = GetTransform();
-    center = t.TransformPoint(_center);
+    _worldStamp = Transform::LatestPoseStamp();
+    _worldCenter = t.TransformPoint(_center);
     for (int i = 0; i < 3; ++i)
     {
         const Vector3 scaled = t.TransformVector(UnitAxis(i));
         const float length = scaled.Magnitude();
-        axes[i] = length > 0.0f ? scaled / length : t.TransformDirection(UnitAxis(i));
-        extents[i] = length * Axis(_size, i) * 0.5f;
+        _worldAxes[i] = length > 0.0f ? scaled / length : t.TransformDirection(UnitAxis(i));
+        _worldExtents[i] = length * Axis(_size, i) * 0.5f;
+    }
+    _worldValid = true;
+}
+
+void BoxCollider::WorldBox(Vector3& center, Vector3 (&axes)[3], float (&extents)[3]) const
+{
+    if (!_worldValid || GetTransform().HierarchyPoseStamp() > _worldStamp)
+    {
+        ComputeWorldBox();
+    }
+    center = _worldCenter;
+    for (int i = 0; i < 3; ++i)
+    {
+        axes[i] = _worldAxes[i];
+        extents[i] = _worldExtents[i];
     }
 }
 

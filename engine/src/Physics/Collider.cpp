@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PhysicsWorld.h"
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/FramePhase.h"
 #include "engine/Input/RuntimeLocal.h"
 #include "engine/Physics/BoxCollider.h"
@@ -66,8 +67,8 @@ bool BoxesOverlap(const BoxCollider& a, const BoxCollider& b)
 
 bool Collider::Overlap(const Collider& a, const Collider& b)
 {
-    const auto* sphereA = dynamic_cast<const SphereCollider*>(&a);
-    const auto* sphereB = dynamic_cast<const SphereCollider*>(&b);
+    const auto* sphereA = ComponentCast<SphereCollider>::From(a);
+    const auto* sphereB = ComponentCast<SphereCollider>::From(b);
     if (sphereA && sphereB)
     {
         const float r = sphereA->WorldRadius() + sphereB->WorldRadius();
@@ -81,8 +82,8 @@ bool Collider::Overlap(const Collider& a, const Collider& b)
     {
         return a.OverlapsSphere(sphereB->WorldCenter(), sphereB->WorldRadius());
     }
-    const auto* boxA = dynamic_cast<const BoxCollider*>(&a);
-    const auto* boxB = dynamic_cast<const BoxCollider*>(&b);
+    const auto* boxA = ComponentCast<BoxCollider>::From(a);
+    const auto* boxB = ComponentCast<BoxCollider>::From(b);
     if (boxA && boxB)
     {
         return BoxesOverlap(*boxA, *boxB);

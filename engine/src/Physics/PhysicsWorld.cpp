@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Input/RuntimeLocal.h"
@@ -21,7 +22,7 @@ void Notify(Collider& self, Collider& other, bool enter)
     std::vector<Ref<Component>> listeners;
     for (const auto& component : self.GetGameObject().Components())
     {
-        if (dynamic_cast<ITriggerListener*>(component.get()) != nullptr)
+        if (ComponentCast<ITriggerListener>::Is(*component))
         {
             listeners.emplace_back(component.get());
         }
@@ -33,7 +34,7 @@ void Notify(Collider& self, Collider& other, bool enter)
         {
             continue;
         }
-        auto* listener = dynamic_cast<ITriggerListener*>(component);
+        auto* listener = ComponentCast<ITriggerListener>::From(*component);
         if (enter)
         {
             listener->OnTriggerEnter(other);
@@ -80,21 +81,34 @@ void PhysicsWorld::OnPhase()
     {
         byId[c->_physicsId] = c;
     }
+    // Only pairs with a trigger count: each trigger against every volume after it, and every plain volume before
+    // it, with each volume's bounds found once.
+    std::vector<Bounds> bounds;
+    std::vector<size_t> triggers;
+    bounds.reserve(_colliders.size());
     for (size_t i = 0; i < _colliders.size(); ++i)
     {
-        for (size_t j = i + 1; j < _colliders.size(); ++j)
+        bounds.push_back(_colliders[i]->GetBounds());
+        if (_colliders[i]->IsTrigger())
         {
-            Collider* a = _colliders[i];
-            Collider* b = _colliders[j];
-            if (!a->IsTrigger() && !b->IsTrigger())
+            triggers.push_back(i);
+        }
+    }
+    for (size_t i : triggers)
+    {
+        for (size_t j = 0; j < _colliders.size(); ++j)
+        {
+            if (j == i || (j < i && _colliders[j]->IsTrigger()))
             {
                 continue;
             }
+            Collider* a = _colliders[std::min(i, j)];
+            Collider* b = _colliders[std::max(i, j)];
             if (&a->GetGameObject() == &b->GetGameObject())
             {
                 continue;
             }
-            if (!a->GetBounds().Intersects(b->GetBounds()) || !Collider::Overlap(*a, *b))
+            if (!bounds[std::min(i, j)].Intersects(bounds[std::max(i, j)]) || !Collider::Overlap(*a, *b))
             {
                 continue;
             }

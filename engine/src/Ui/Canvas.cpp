@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/Camera/Camera.h"
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Input/Screen.h"
@@ -45,43 +45,6 @@ struct Batch
     std::vector<UiDrawEntry> Entries;
 };
 
-enum class UiKind
-{
-    Other,
-    Canvas,
-    Group,
-    Graphic,
-};
-
-// The walk meets the same few component types thousands of times; classify each dynamic type once.
-UiKind KindOf(Component& component)
-{
-    static std::vector<std::pair<const std::type_info*, UiKind>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, kind] : known)
-    {
-        if (seen == type)
-        {
-            return kind;
-        }
-    }
-    UiKind kind = UiKind::Other;
-    if (dynamic_cast<Canvas*>(&component))
-    {
-        kind = UiKind::Canvas;
-    }
-    else if (dynamic_cast<CanvasGroup*>(&component))
-    {
-        kind = UiKind::Group;
-    }
-    else if (dynamic_cast<Graphic*>(&component))
-    {
-        kind = UiKind::Graphic;
-    }
-    known.emplace_back(type, kind);
-    return kind;
-}
-
 // What an object hands down to its subtree.
 struct Inherited
 {
@@ -101,10 +64,8 @@ void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>&
     for (const auto& component : object.Components())
     {
         Component* raw = component.get();
-        UiKind kind = KindOf(*raw);
-        if (kind == UiKind::Canvas)
+        if (auto* canvas = ComponentCast<Canvas>::From(*raw))
         {
-            auto* canvas = static_cast<Canvas*>(raw);
             if (!canvas->Enabled())
             {
                 continue;
@@ -117,9 +78,8 @@ void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>&
             }
             state.OwnCanvas = canvas;
         }
-        else if (kind == UiKind::Group)
+        else if (auto* group = ComponentCast<CanvasGroup>::From(*raw))
         {
-            auto* group = static_cast<CanvasGroup*>(raw);
             if (!group->Enabled())
             {
                 continue;
@@ -132,12 +92,12 @@ void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>&
             state.Alpha *= group->Alpha();
             state.Raycasts = state.Raycasts && group->BlocksRaycasts();
         }
-        else if (kind == UiKind::Graphic && raw->IsActiveAndEnabled())
+        else if (auto* graphic = ComponentCast<Graphic>::From(*raw); graphic && raw->IsActiveAndEnabled())
         {
-            graphics.push_back(static_cast<Graphic*>(raw));
+            graphics.push_back(graphic);
         }
     }
-    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    auto* rect = RectTransform::Of(object.GetTransform());
     for (Graphic* graphic : graphics)
     {
         batches[batch].Entries.push_back(
@@ -155,6 +115,7 @@ void Canvas::OnEnable()
     auto& canvases = EnabledCanvases();
     std::erase_if(canvases, [this](const Ref<Canvas>& ref) { return ref.Get() == nullptr || ref.Get() == this; });
     canvases.emplace_back(this);
+    _laidOutEverything = 0;
     Refresh();
 }
 
@@ -247,7 +208,7 @@ void Canvas::Refresh()
         _scale = 1.0f;
         return;
     }
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     Camera* camera = _renderMode == CanvasRenderMode::ScreenSpaceCamera ? _camera.Get() : nullptr;
     Rect pixels = camera ? camera->PixelRect()
                          : Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
@@ -292,10 +253,12 @@ void Canvas::Update()
 
 void Canvas::LateUpdate()
 {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     if (rect && IsRootCanvas())
     {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        const uint64_t everything = LayoutRebuilder::EverythingVersion();
+        LayoutRebuilder::RebuildDirtyUnder(*rect, _laidOutEverything != everything);
+        _laidOutEverything = everything;
     }
 }
 

@@ -20,7 +20,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode)
 
 void ContentSizeFitter::Fit()
 {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     if (!rect)
     {
         return;
@@ -37,7 +37,7 @@ void ContentSizeFitter::Fit()
 
 void ContentSizeFitter::MarkDirty()
 {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
+    if (auto* rect = RectTransform::Of(GetTransform()))
     {
         LayoutRebuilder::MarkForRebuild(*rect);
     }

@@ -16,7 +16,7 @@ std::shared_ptr<UiMaterial> Graphic::Material() const
 
 RectTransform* Graphic::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 Canvas* Graphic::GetCanvas() const

@@ -4,13 +4,21 @@
 
 #include "engine/Math/Mathf.h"
 #include "engine/Rendering/PainterRegistry.h"
+#include "engine/Ui/LayoutRebuilder.h"
+#include "engine/Ui/RectTransform.h"
 
 namespace Engine
 {
 void Image::SetSprite(SpritePtr sprite)
 {
     PainterRegistry::CheckKnown(sprite.get());
+    const Vector2 before{PreferredWidth(), PreferredHeight()};
     _sprite = std::move(sprite);
+    if (auto* rect = GetRectTransform(); rect && (before.x != PreferredWidth() || before.y != PreferredHeight()))
+    {
+        // The preferred size follows the sprite.
+        LayoutRebuilder::MarkForLateRebuild(*rect);
+    }
 }
 
 void Image::SetFillAmount(float amount)

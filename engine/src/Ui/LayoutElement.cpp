@@ -25,7 +25,7 @@ void LayoutElement::SetIgnoreLayout(bool ignore)
 
 void LayoutElement::MarkDirty()
 {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
+    if (auto* rect = RectTransform::Of(GetTransform()))
     {
         LayoutRebuilder::MarkForRebuild(*rect);
     }

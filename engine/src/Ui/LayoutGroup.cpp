@@ -23,7 +23,7 @@ void LayoutGroup::SetChildAlignment(TextAlignment alignment)
 
 void LayoutGroup::MarkDirty()
 {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
+    if (auto* rect = RectTransform::Of(GetTransform()))
     {
         LayoutRebuilder::MarkForRebuild(*rect);
     }
@@ -31,7 +31,7 @@ void LayoutGroup::MarkDirty()
 
 RectTransform& LayoutGroup::Rect() const
 {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     if (!rect)
     {
         throw std::logic_error("A layout group needs a rect transform: " + GetGameObject().Name());
@@ -44,7 +44,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
     std::vector<RectTransform*> children;
     for (const auto& child : GetGameObject().Children())
     {
-        auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform());
+        auto* rect = RectTransform::Of(child->GetTransform());
         if (rect && LayoutUtility::TakesPartInLayout(*rect))
         {
             children.push_back(rect);

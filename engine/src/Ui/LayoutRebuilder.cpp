@@ -1,11 +1,10 @@
 #include "engine/Ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Ui/ContentSizeFitter.h"
@@ -16,13 +15,22 @@ namespace Engine
 {
 namespace
 {
-std::vector<Ref<RectTransform>>& Dirty()
+// The outermost layouts that changed. A late one is one only a canvas's frame pass sees: a change the layouts
+// themselves made while they ran, or one that moves a layout without resizing anything.
+struct DirtyLayout
 {
-    static std::vector<Ref<RectTransform>> dirty;
+    Ref<RectTransform> Root;
+    bool Late = false;
+};
+
+std::vector<DirtyLayout>& Dirty()
+{
+    static std::vector<DirtyLayout> dirty;
     return dirty;
 }
 
 bool g_rebuilding = false;
+uint64_t g_everythingVersion = 1;
 
 struct RebuildScope
 {
@@ -33,46 +41,13 @@ struct RebuildScope
     bool Outer;
 };
 
-enum class ControllerKind
-{
-    None,
-    Group,
-    Fitter,
-};
-
-// Layout passes walk every UI object each frame; classify each dynamic type once instead of casting per visit.
-ControllerKind KindOf(Component& component)
-{
-    static std::vector<std::pair<const std::type_info*, ControllerKind>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, kind] : known)
-    {
-        if (seen == type)
-        {
-            return kind;
-        }
-    }
-    ControllerKind kind = ControllerKind::None;
-    if (dynamic_cast<LayoutGroup*>(&component))
-    {
-        kind = ControllerKind::Group;
-    }
-    else if (dynamic_cast<ContentSizeFitter*>(&component))
-    {
-        kind = ControllerKind::Fitter;
-    }
-    known.emplace_back(type, kind);
-    return kind;
-}
-
 template <class T> T* EnabledOn(const GameObject& object)
 {
-    constexpr ControllerKind wanted = std::is_same_v<T, LayoutGroup> ? ControllerKind::Group : ControllerKind::Fitter;
     for (const auto& component : object.Components())
     {
-        if (KindOf(*component) == wanted && component->IsActiveAndEnabled())
+        if (T* controller = ComponentCast<T>::From(*component); controller && component->IsActiveAndEnabled())
         {
-            return static_cast<T*>(component.get());
+            return controller;
         }
     }
     return nullptr;
@@ -85,7 +60,7 @@ bool HasController(const GameObject& object)
 
 RectTransform* ParentRect(const RectTransform& rect)
 {
-    return dynamic_cast<RectTransform*>(rect.Parent());
+    return RectTransform::Of(rect.Parent());
 }
 
 void LayoutInsideOut(RectTransform& node)
@@ -98,7 +73,7 @@ void LayoutInsideOut(RectTransform& node)
     auto children = object.Children();
     for (const auto& child : children)
     {
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform()))
+        if (auto* rect = RectTransform::Of(child->GetTransform()))
         {
             LayoutInsideOut(*rect);
         }
@@ -127,9 +102,74 @@ void ArrangeOutsideIn(RectTransform& node)
     auto children = object.Children();
     for (const auto& child : children)
     {
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform()))
+        if (auto* rect = RectTransform::Of(child->GetTransform()))
         {
             ArrangeOutsideIn(*rect);
+        }
+    }
+}
+
+// The outermost of the layouts around the rect (itself, then its parents while they have one), or nullptr.
+RectTransform* OutermostLayout(RectTransform& rect)
+{
+    RectTransform* root = HasController(rect.GetGameObject()) ? &rect : nullptr;
+    for (RectTransform* parent = ParentRect(rect); parent && HasController(parent->GetGameObject());
+         parent = ParentRect(*parent))
+    {
+        root = parent;
+    }
+    return root;
+}
+
+void Mark(RectTransform& rect, bool late)
+{
+    RectTransform* root = OutermostLayout(rect);
+    if (!root)
+    {
+        return;
+    }
+    auto& dirty = Dirty();
+    std::erase_if(dirty, [](const DirtyLayout& entry) { return entry.Root.Get() == nullptr; });
+    auto it =
+        std::find_if(dirty.begin(), dirty.end(), [root](const DirtyLayout& entry) { return entry.Root.Get() == root; });
+    if (it == dirty.end())
+    {
+        dirty.push_back({Ref<RectTransform>(root), late});
+    }
+    else if (!late)
+    {
+        it->Late = false;
+    }
+}
+
+// Takes the marked layouts that pass the filter out of the list, in the order they were marked.
+template <class F> std::vector<Ref<RectTransform>> Take(F&& due)
+{
+    std::vector<Ref<RectTransform>> taken;
+    std::erase_if(Dirty(),
+                  [&](const DirtyLayout& entry)
+                  {
+                      if (entry.Root.Get() == nullptr)
+                      {
+                          return true;
+                      }
+                      if (!due(entry))
+                      {
+                          return false;
+                      }
+                      taken.push_back(entry.Root);
+                      return true;
+                  });
+    return taken;
+}
+
+void RebuildAll(const std::vector<Ref<RectTransform>>& roots)
+{
+    for (const auto& ref : roots)
+    {
+        if (auto* rect = ref.Get())
+        {
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         }
     }
 }
@@ -137,26 +177,31 @@ void ArrangeOutsideIn(RectTransform& node)
 
 void LayoutRebuilder::MarkForRebuild(RectTransform& rect)
 {
-    if (g_rebuilding)
+    // What changes while the layouts run is the layouts' own doing; a canvas's next frame pass lays it out again.
+    Mark(rect, g_rebuilding);
+}
+
+void LayoutRebuilder::MarkForLateRebuild(RectTransform& rect)
+{
+    Mark(rect, true);
+}
+
+void LayoutRebuilder::MarkChildMoved(RectTransform& child)
+{
+    if (auto* parent = ParentRect(child); parent && EnabledOn<LayoutGroup>(parent->GetGameObject()))
     {
-        return;
+        Mark(*parent, true);
     }
-    RectTransform* root = HasController(rect.GetGameObject()) ? &rect : nullptr;
-    for (RectTransform* parent = ParentRect(rect); parent && HasController(parent->GetGameObject());
-         parent = ParentRect(*parent))
-    {
-        root = parent;
-    }
-    if (!root)
-    {
-        return;
-    }
-    auto& dirty = Dirty();
-    std::erase_if(dirty, [](const Ref<RectTransform>& ref) { return ref.Get() == nullptr; });
-    if (std::none_of(dirty.begin(), dirty.end(), [root](const Ref<RectTransform>& ref) { return ref.Get() == root; }))
-    {
-        dirty.emplace_back(root);
-    }
+}
+
+void LayoutRebuilder::MarkEverything()
+{
+    ++g_everythingVersion;
+}
+
+uint64_t LayoutRebuilder::EverythingVersion()
+{
+    return g_everythingVersion;
 }
 
 void LayoutRebuilder::RebuildDirty()
@@ -165,15 +210,22 @@ void LayoutRebuilder::RebuildDirty()
     {
         return;
     }
-    auto dirty = std::move(Dirty());
-    Dirty().clear();
-    for (const auto& ref : dirty)
+    RebuildAll(Take([](const DirtyLayout& entry) { return !entry.Late; }));
+}
+
+void LayoutRebuilder::RebuildDirtyUnder(RectTransform& top, bool everything)
+{
+    if (g_rebuilding)
     {
-        if (auto* rect = ref.Get())
-        {
-            ForceRebuildLayoutImmediate(*rect);
-        }
+        return;
     }
+    auto roots = Take([&](const DirtyLayout& entry) { return entry.Root.Get()->IsChildOf(top); });
+    if (everything)
+    {
+        ForceRebuildLayoutImmediate(top);
+        return;
+    }
+    RebuildAll(roots);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)

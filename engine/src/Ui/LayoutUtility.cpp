@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Ui/ILayoutElement.h"
 #include "engine/Ui/LayoutElement.h"
@@ -23,7 +24,7 @@ float LayoutUtility::PreferredSize(const RectTransform& rect, int axis)
     float best = 0.0f;
     for (const auto& component : object.Components())
     {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        auto* element = ComponentCast<ILayoutElement>::From(*component);
         if (element && component->IsActiveAndEnabled())
         {
             best = std::max(best, axis == 0 ? element->PreferredWidth() : element->PreferredHeight());

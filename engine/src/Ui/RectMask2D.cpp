@@ -8,7 +8,7 @@ namespace Engine
 {
 RectTransform* RectMask2D::Rect() const
 {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 bool RectMask2D::IsPointInsideMasks(const GameObject& object, Vector2 screenPoint, const Camera* camera)

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Ui/ILayoutElement.h"
 #include "engine/Ui/IRectSizeChangedHandler.h"
 #include "engine/Ui/LayoutRebuilder.h"
 
@@ -11,9 +13,9 @@ namespace Engine
 {
 namespace
 {
-RectTransform* AsRect(Transform* transform)
+bool Same(Vector2 a, Vector2 b)
 {
-    return dynamic_cast<RectTransform*>(transform);
+    return a.x == b.x && a.y == b.y;
 }
 
 bool SameSize(const Rect& a, const Rect& b)
@@ -24,7 +26,7 @@ bool SameSize(const Rect& a, const Rect& b)
 
 Rect RectTransform::ParentRect() const
 {
-    auto* parent = AsRect(Parent());
+    auto* parent = Of(Parent());
     return parent ? parent->GetRect() : Rect();
 }
 
@@ -43,7 +45,13 @@ Rect RectTransform::RectIn(const Rect& parentRect) const
 
 Rect RectTransform::GetRect() const
 {
-    return RectIn(ParentRect());
+    const uint64_t version = RectVersion();
+    if (_cachedRectVersion != version)
+    {
+        _cachedRect = RectIn(ParentRect());
+        _cachedRectVersion = version;
+    }
+    return _cachedRect;
 }
 
 Vector2 RectTransform::AnchoredPosition() const
@@ -70,9 +78,24 @@ template <class F> void RectTransform::Change(F&& change)
     Rect parentRect = ParentRect();
     Vector2 anchored = AnchoredPosition();
     Rect before = _placedRect;
+    const Vector2 anchorMin = _anchorMin;
+    const Vector2 anchorMax = _anchorMax;
+    const Vector2 pivot = _pivot;
+    const Vector2 sizeDelta = _sizeDelta;
     change();
+    const bool changed = !Same(anchorMin, _anchorMin) || !Same(anchorMax, _anchorMax) || !Same(pivot, _pivot) ||
+                         !Same(sizeDelta, _sizeDelta);
+    if (changed)
+    {
+        ++s_rectChanges;
+    }
     Place(parentRect, anchored);
     Propagate(before);
+    if (changed)
+    {
+        // A new pivot or anchors of the same size still move the rect within its parent's layout.
+        LayoutRebuilder::MarkForLateRebuild(*this);
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 value)
@@ -158,7 +181,7 @@ void RectTransform::Propagate(const Rect& before)
     auto children = GetGameObject().Children();
     for (const auto& child : children)
     {
-        auto* rect = AsRect(&child->GetTransform());
+        auto* rect = Of(child->GetTransform());
         if (!rect || child->Parent() != &GetGameObject())
         {
             continue;
@@ -179,7 +202,7 @@ void RectTransform::NotifySizeChanged()
 {
     for (const auto& component : GetGameObject().Components())
     {
-        if (auto* handler = dynamic_cast<IRectSizeChangedHandler*>(component.get()); handler && component->IsAlive())
+        if (auto* handler = ComponentCast<IRectSizeChangedHandler>::From(*component); handler && component->IsAlive())
         {
             handler->OnRectTransformDimensionsChange();
         }
@@ -197,13 +220,31 @@ void RectTransform::OnParentChanged()
     Propagate(_placedRect);
     if (auto* old = _layoutParent.Get(); old && old != GetGameObject().Parent())
     {
-        if (auto* rect = dynamic_cast<RectTransform*>(&old->GetTransform()))
+        if (auto* rect = Of(old->GetTransform()))
         {
             LayoutRebuilder::MarkForRebuild(*rect);
         }
     }
     _layoutParent = GetGameObject().Parent();
     LayoutRebuilder::MarkForRebuild(*this);
+}
+
+void RectTransform::OnLocalPositionChanged()
+{
+    LayoutRebuilder::MarkChildMoved(*this);
+}
+
+void RectTransform::OnSiblingIndexChanged()
+{
+    LayoutRebuilder::MarkChildMoved(*this);
+}
+
+void RectTransform::OnComponentEnabledChanged(Component& component)
+{
+    if (ComponentCast<ILayoutElement>::Is(component))
+    {
+        LayoutRebuilder::MarkForLateRebuild(*this);
+    }
 }
 
 void RectTransform::OnEnable()

@@ -61,7 +61,7 @@ RectTransform* ScrollView::Viewport() const
     {
         return viewport;
     }
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return RectTransform::Of(GetTransform());
 }
 
 Rect ScrollView::ViewBounds() const

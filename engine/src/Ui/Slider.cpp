@@ -130,7 +130,7 @@ void Slider::UpdateVisuals()
 
 void Slider::SetFromPointer(const PointerEventData& eventData)
 {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = RectTransform::Of(GetTransform());
     if (!rect || !IsActiveAndEnabled() || !IsInteractable())
     {
         return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Ui/LayoutRebuilder.h"
+
 namespace Engine
 {
 namespace
@@ -16,6 +18,8 @@ std::shared_ptr<const ITextMeasurer>& Measurer()
 void TextMetrics::SetMeasurer(std::shared_ptr<const ITextMeasurer> measurer)
 {
     Measurer() = std::move(measurer);
+    // Every label measures anew.
+    LayoutRebuilder::MarkEverything();
 }
 
 size_t TextMetrics::CodePointCount(std::string_view utf8)

@@ -219,4 +219,33 @@ TEST_F(PhysicsTests, SolidPairsReportNothingAndRemovedVolumesLeaveQuietly)
     StepFrames(1, 0.02f);
     EXPECT_EQ(events, (std::vector<std::string>{"a enter again", "a enter again"})) << "re-enabled: a fresh enter";
 }
+TEST_F(PhysicsTests, ABoxQueriedBeforeFollowsEveryChangeOfItselfAndItsParents)
+{
+    auto& root = GameObject::Create("root");
+    auto& middle = GameObject::Create("middle", root.GetTransform());
+    auto& box = AddBox("box", {0, 0, 0});
+    box.GetGameObject().SetParent(&middle, false);
+    const auto centre = [&] { return box.GetBounds().center; };
+    EXPECT_EQ(centre(), Vector3(0, 0, 0));
+
+    root.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_EQ(centre(), Vector3(5, 0, 0)) << "a grandparent moved";
+    middle.GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(box.GetBounds().Size(), Vector3(2, 2, 2)) << "a parent scaled";
+    middle.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    EXPECT_NEAR(box.GetBounds().Size().x, 2.0f * 1.41421356f, 1e-4f) << "a parent turned";
+    box.SetSize({2, 2, 2});
+    box.SetCenter({1, 0, 0});
+    EXPECT_NEAR(box.GetBounds().Size().x, 4.0f * 1.41421356f, 1e-4f) << "the box itself";
+    auto& other = GameObject::Create("other");
+    other.GetTransform().SetPosition({-10, 0, 0});
+    box.GetGameObject().SetParent(&other, false);
+    EXPECT_EQ(centre(), Vector3(-9, 0, 0)) << "another parent";
+    box.GetTransform().Translate({0, 3, 0});
+    EXPECT_EQ(centre(), Vector3(-9, 3, 0));
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Ray({-9, 3, -10}, {0, 0, 1}), hit));
+    EXPECT_TRUE(Collider::Overlap(box, AddBox("touching", {-7.5f, 3, 0})));
+}
+
 } // namespace

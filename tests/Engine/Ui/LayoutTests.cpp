@@ -1,15 +1,23 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Support/UiFixture.h"
+#include "engine/Rendering/Sprite.h"
 #include "engine/Ui/ContentSizeFitter.h"
 #include "engine/Ui/GridLayoutGroup.h"
 #include "engine/Ui/HorizontalLayoutGroup.h"
 #include "engine/Ui/IRectSizeChangedHandler.h"
+#include "engine/Ui/ITextMeasurer.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/LayoutElement.h"
 #include "engine/Ui/LayoutRebuilder.h"
 #include "engine/Ui/Text.h"
+#include "engine/Ui/TextMetrics.h"
 #include "engine/Ui/VerticalLayoutGroup.h"
 
 namespace
@@ -22,6 +30,33 @@ class SizeProbe : public Engine::Component, public Engine::IRectSizeChangedHandl
 public:
     void OnRectTransformDimensionsChange() override { ++Calls; }
     int Calls = 0;
+};
+
+// A column that counts how often it arranges its children.
+class CountingColumn : public Engine::VerticalLayoutGroup
+{
+public:
+    void ArrangeChildren() override
+    {
+        ++Arranged;
+        VerticalLayoutGroup::ArrangeChildren();
+    }
+    int Arranged = 0;
+};
+
+Engine::SpritePtr SpriteOf(Vector2 size)
+{
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->Size = size;
+    return sprite;
+}
+
+struct LayoutChangeCase
+{
+    const char* Name;
+    std::function<void(std::vector<Engine::Image*>&)> Change;
+    // The images' top edges below the column's top afterwards.
+    std::vector<float> Tops;
 };
 
 class LayoutTests : public Testing::UiFixture
@@ -179,4 +214,105 @@ TEST_F(LayoutTests, AFittedLabelResizesWithItsTextAndNotifiesTheSizeChange)
     StepFrames(2);
     EXPECT_EQ(probe.Calls, 2) << "no change, no notification";
 }
+// A column of three 100x100 images whose heights the column takes from their sprites.
+class ColumnChange : public LayoutTests, public ::testing::WithParamInterface<LayoutChangeCase>
+{
+};
+
+TEST_P(ColumnChange, LandsByTheEndOfTheFrame)
+{
+    auto& column = MakeRect("Column", nullptr, {}, {100, 300});
+    auto& group = column.GetGameObject().AddComponent<CountingColumn>();
+    group.SetChildControlHeight(true);
+    std::vector<Engine::Image*> images;
+    for (int i = 0; i < 3; ++i)
+    {
+        images.push_back(&MakeImage("Item" + std::to_string(i), &column));
+        images.back()->SetSprite(SpriteOf({100, 100}));
+    }
+    StepFrames(2);
+    GetParam().Change(images);
+    StepFrames(1);
+    std::vector<float> tops;
+    for (auto* image : images)
+    {
+        tops.push_back(Slot(column, *image->GetRectTransform()).y);
+    }
+    EXPECT_EQ(tops, GetParam().Tops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ColumnChange,
+    ::testing::Values(
+        LayoutChangeCase{
+            "Reordered", [](auto& images) { images[2]->GetTransform().SetAsFirstSibling(); }, {100, 200, 0}},
+        LayoutChangeCase{"MovedByCode",
+                         [](auto& images) {
+                             images[1]->GetRectTransform()->SetAnchoredPosition({300, 300});
+                         },
+                         {0, 100, 200}},
+        LayoutChangeCase{"NewPivot",
+                         [](auto& images) {
+                             images[1]->GetRectTransform()->SetPivot({0, 0});
+                         },
+                         {0, 100, 200}},
+        LayoutChangeCase{"SpriteResized",
+                         [](auto& images) {
+                             images[0]->SetSprite(SpriteOf({100, 40}));
+                         },
+                         {0, 40, 140}},
+        LayoutChangeCase{"ImageSwitchedOff", [](auto& images) { images[0]->SetEnabled(false); }, {0, 0, 100}},
+        LayoutChangeCase{
+            "ItemHidden", [](auto& images) { images[1]->GetGameObject().SetActive(false); }, {0, 100, 100}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LayoutTests, AnUnchangedTreeIsNotLaidOutAgain)
+{
+    auto& column = MakeRect("Column", nullptr, {}, {100, 300});
+    auto& group = column.GetGameObject().AddComponent<CountingColumn>();
+    group.SetChildControlHeight(true);
+    auto& image = MakeImage("Item", &column);
+    StepFrames(3);
+    const int settled = group.Arranged;
+    StepFrames(5);
+    EXPECT_EQ(group.Arranged, settled) << "nothing changed";
+
+    image.SetSprite(SpriteOf({100, 40}));
+    StepFrames(1);
+    EXPECT_GT(group.Arranged, settled);
+    EXPECT_FLOAT_EQ(image.GetRectTransform()->Height(), 40.0f);
+    StepFrames(2);
+    const int again = group.Arranged;
+    StepFrames(5);
+    EXPECT_EQ(group.Arranged, again) << "settled again";
+}
+
+// Measures every character as wide as the font is high.
+class SquareMeasurer : public Engine::ITextMeasurer
+{
+public:
+    [[nodiscard]] float LineWidth(std::string_view utf8, float fontSize) const override
+    {
+        return static_cast<float>(Engine::TextMetrics::CodePointCount(utf8)) * fontSize;
+    }
+};
+
+TEST_F(LayoutTests, ANewTextMeasurerRefitsEveryLabel)
+{
+    auto& bubble = MakeRect("Bubble", nullptr, {}, {10, 40});
+    auto& label = bubble.GetGameObject().AddComponent<Engine::Text>();
+    label.SetFontSize(20);
+    label.SetText("Hello");
+    bubble.GetGameObject().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(Engine::FitMode::PreferredSize);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(bubble.Width(), 50.0f);
+
+    Engine::TextMetrics::SetMeasurer(std::make_shared<SquareMeasurer>());
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(bubble.Width(), 100.0f);
+    Engine::TextMetrics::SetMeasurer(nullptr);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(bubble.Width(), 50.0f);
+}
+
 } // namespace

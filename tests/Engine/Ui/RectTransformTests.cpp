@@ -177,4 +177,30 @@ TEST_F(RectTransformTests, AnAttachedTemplateKeepsItsAnchoredPlace)
     EXPECT_EQ(badge.AnchoredPosition(), Vector2(10, -10));
     EXPECT_EQ(Vector2(badge.WorldCorners()[1]), Vector2(700, 1000));
 }
+TEST_F(RectTransformTests, ARectReadBeforeFollowsEveryChangeAboveIt)
+{
+    auto& outer = MakeRect("Outer", nullptr, {}, {400, 400});
+    auto& middle = MakeRect("Middle", &outer);
+    middle.SetAnchors({0, 0}, {1, 1});
+    middle.SetSizeDelta({0, 0});
+    auto& inner = MakeRect("Inner", &middle);
+    inner.SetAnchors({0, 0}, {0.5f, 1});
+    inner.SetSizeDelta({0, 0});
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(-100, -200, 200, 400));
+
+    outer.SetSizeDelta({600, 200});
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(-150, -100, 300, 200)) << "a grandparent resized";
+    middle.SetPivot({0, 0});
+    middle.SetAnchorMax({0.5f, 1});
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(-75, -100, 150, 200)) << "the parent re-anchored";
+    inner.SetPivot({0, 0});
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(0, 0, 150, 200)) << "its own pivot";
+
+    auto& other = MakeRect("Other", nullptr, {}, {100, 50});
+    inner.GetGameObject().SetParent(&other.GetGameObject(), false);
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(0, 0, 50, 50)) << "another parent";
+    inner.GetGameObject().SetParent(static_cast<Engine::GameObject*>(nullptr), false);
+    EXPECT_EQ(inner.GetRect(), Engine::Rect(0, 0, 0, 0)) << "no rect above: an empty parent rect";
+}
+
 } // namespace

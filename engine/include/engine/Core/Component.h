@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ public:
 
     [[nodiscard]] std::shared_ptr<const void> AcquireKeepAlive() const override;
 
+    // A small number for the component's own class (1, 2, ... in the order classes are first met), found once and
+    // kept: type tests look it up instead of casting.
+    [[nodiscard]] uint32_t TypeId() const { return _typeId != 0 ? _typeId : FindTypeId(); }
+
 protected:
     friend class GameObject;
     friend class Runtime;
@@ -68,6 +73,9 @@ protected:
     void DestroyNow() override;
 
 private:
+    uint32_t FindTypeId() const;
+
+    mutable uint32_t _typeId = 0;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
@@ -14,6 +15,7 @@
 namespace Engine
 {
 class Scene;
+template <class T> class ComponentCast;
 
 // A node of a scene: a name, an active switch, a layer and tag, its transform, its components and its children.
 // Roots are held by their scene and children by their parent; a detached tree (made for a template) belongs to
@@ -81,7 +83,7 @@ public:
     {
         for (const auto& component : _components)
         {
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = ComponentCast<T>::From(*component))
             {
                 return match;
             }
@@ -93,7 +95,7 @@ public:
         std::vector<T*> result;
         for (const auto& component : _components)
         {
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = ComponentCast<T>::From(*component))
             {
                 result.push_back(match);
             }
@@ -173,6 +175,7 @@ private:
     static void RefreshActive(GameObject& root);
     static void EnableComponent(Component& component);
     static void DisableComponent(Component& component);
+    static void NotifyTransformOfEnabled(Component& component);
     void CollectSubtree(std::vector<std::shared_ptr<GameObject>>& out);
 
     // The object a transform belongs to; out of line so that this header needs no complete Transform.

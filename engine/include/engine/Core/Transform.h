@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Core/Component.h"
@@ -12,14 +13,24 @@ namespace Engine
 class Transform : public Component
 {
 public:
+    Transform() = default;
+
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position);
     [[nodiscard]] Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation)
+    {
+        _localRotation = rotation;
+        PoseChanged();
+    }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale)
+    {
+        _localScale = scale;
+        PoseChanged();
+    }
     [[nodiscard]] Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -37,7 +48,7 @@ public:
     // Turns forward towards the target, with up as close to worldUp as possible.
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::Up());
     void Translate(const Vector3& delta) { SetPosition(Position() + delta); }
-    void Rotate(const Vector3& eulerDegrees) { _localRotation = _localRotation * Quaternion::Euler(eulerDegrees); }
+    void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
 
     [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -59,12 +70,36 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
     [[nodiscard]] Transform& Root() const;
 
+    // Whether this is a rect transform, known from its creation (no cast needed to ask).
+    [[nodiscard]] bool IsRect() const { return _isRect; }
+
+    // World-space caches (collider boxes) stay valid while no transform from theirs up to the root changed: every
+    // change of a local pose or of a parent takes a new, larger stamp, and a cache keeps the stamp it was made at.
+    [[nodiscard]] static uint64_t LatestPoseStamp() { return s_poseStamps; }
+    // The newest stamp of this transform and its parents.
+    [[nodiscard]] uint64_t HierarchyPoseStamp() const;
+    // Grows whenever any object gets another parent (or none).
+    [[nodiscard]] static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+
 protected:
     friend class GameObject;
+    explicit Transform(bool isRect) : _isRect(isRect) {}
     // Called after the parent changed (rect layouts re-read their parent).
     virtual void OnParentChanged() {}
+    // Called after SetLocalPosition moved the transform (rect layouts notice a moved child).
+    virtual void OnLocalPositionChanged() {}
+    // Called after SetSiblingIndex moved the object among its siblings.
+    virtual void OnSiblingIndexChanged() {}
+    // Called after another component of the object was enabled or disabled.
+    virtual void OnComponentEnabledChanged(Component& /*component*/) {}
 
 private:
+    void PoseChanged() { _poseStamp = ++s_poseStamps; }
+
+    static inline uint64_t s_poseStamps = 0;
+    static inline uint64_t s_hierarchyVersion = 0;
+    uint64_t _poseStamp = 0;
+    bool _isRect = false;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f, 1.0f, 1.0f};

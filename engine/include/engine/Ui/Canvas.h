@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Component.h"
@@ -73,7 +74,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    // A root canvas lays out its whole tree once a frame, so changes no layout saw (sibling order) land too.
+    // A root canvas lays out what changed under it once a frame (its whole tree in its first frame).
     void LateUpdate() override;
 
 private:
@@ -88,5 +89,7 @@ private:
     float _match = 0.5f;
     float _scale = 1.0f;
     bool _raycasts = true;
+    // The LayoutRebuilder::EverythingVersion this canvas last laid out its whole tree at (0: not since enabled).
+    uint64_t _laidOutEverything = 0;
 };
 } // namespace Engine

@@ -24,6 +24,19 @@ namespace Engine
 class RectTransform : public Transform
 {
 public:
+    RectTransform() : Transform(true) {}
+
+    // The transform as a rect transform, or nullptr when it is a plain one.
+    [[nodiscard]] static RectTransform* Of(Transform& transform)
+    {
+        return transform.IsRect() ? static_cast<RectTransform*>(&transform) : nullptr;
+    }
+    [[nodiscard]] static const RectTransform* Of(const Transform& transform)
+    {
+        return transform.IsRect() ? static_cast<const RectTransform*>(&transform) : nullptr;
+    }
+    [[nodiscard]] static RectTransform* Of(Transform* transform) { return transform ? Of(*transform) : nullptr; }
+
     [[nodiscard]] Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 value);
     [[nodiscard]] Vector2 AnchorMax() const { return _anchorMax; }
@@ -59,6 +72,11 @@ public:
 
 protected:
     void OnParentChanged() override;
+    // A moved child or a reordered sibling shows in its parent's layout.
+    void OnLocalPositionChanged() override;
+    void OnSiblingIndexChanged() override;
+    // A layout element switched on or off changes the preferred sizes around it.
+    void OnComponentEnabledChanged(Component& component) override;
     // Activation and deactivation move the parent's layout.
     void OnEnable() override;
     void OnDisable() override;
@@ -73,6 +91,13 @@ private:
     // Re-lays out the children after this rect moved from the one they were last placed in.
     void Propagate(const Rect& before);
     void NotifySizeChanged();
+    // The version every cached rect is checked against: it grows with every change of any rect's anchors, pivot or
+    // size and with every change of any parent.
+    [[nodiscard]] static uint64_t RectVersion() { return s_rectChanges + HierarchyVersion(); }
+
+    static inline uint64_t s_rectChanges = 0;
+    mutable Rect _cachedRect;
+    mutable uint64_t _cachedRectVersion = static_cast<uint64_t>(-1);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
