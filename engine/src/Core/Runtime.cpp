@@ -123,7 +123,7 @@ void Runtime::Step(float deltaTime)
     {
         _fixedAccumulator -= _options.FixedDeltaTime;
         RunPhaseHooks(FramePhase::FixedStep);
-        RunUpdates([](Component& c) { c.FixedUpdate(); });
+        RunUpdates([](Component& c) { c.FixedUpdate(); }, &Component::_noFixedUpdate);
         ++steps;
     }
     if (steps == _options.MaxFixedStepsPerFrame)
@@ -145,7 +145,7 @@ void Runtime::Step(float deltaTime)
         Guarded([&] { component->Start(); });
     }
     RunPhaseHooks(FramePhase::Update);
-    RunUpdates([](Component& c) { c.Update(); });
+    RunUpdates([](Component& c) { c.Update(); }, &Component::_noUpdate);
 
     _phase = FramePhase::Routines;
     RunRoutines();
@@ -157,7 +157,7 @@ void Runtime::Step(float deltaTime)
 
     _phase = FramePhase::Animation;
     RunPhaseHooks(FramePhase::Animation);
-    RunUpdates([](Component& c) { c.LateUpdate(); });
+    RunUpdates([](Component& c) { c.LateUpdate(); }, &Component::_noLateUpdate);
 
     _phase = FramePhase::Render;
     RunPhaseHooks(FramePhase::Render);
@@ -202,13 +202,13 @@ void Runtime::RunPhaseHooks(FramePhase phase)
     }
 }
 
-void Runtime::RunUpdates(void (*call)(Component&))
+void Runtime::RunUpdates(void (*call)(Component&), bool Component::*hasNone)
 {
     size_t count = _enabled.size();
     for (size_t i = 0; i < count; ++i)
     {
         Component* component = _enabled[i];
-        if (!component || !component->_started)
+        if (!component || !component->_started || component->*hasNone)
         {
             continue;
         }

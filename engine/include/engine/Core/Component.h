@@ -61,9 +61,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -73,6 +70,12 @@ protected:
     void DestroyNow() override;
 
 private:
+    // The per-frame hooks of a class that has none of its own come here once and are skipped from then on. They
+    // are private so that no override can call them and be taken for a class without one.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
+    virtual void FixedUpdate() { _noFixedUpdate = true; }
+
     uint32_t FindTypeId() const;
 
     mutable uint32_t _typeId = 0;
@@ -81,6 +84,9 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNotified = false;
+    bool _noUpdate = false;
+    bool _noLateUpdate = false;
+    bool _noFixedUpdate = false;
     size_t _updateSlot = static_cast<size_t>(-1);
     std::vector<std::weak_ptr<Detail::RoutineState>> _routines;
 };

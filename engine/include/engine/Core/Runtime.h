@@ -142,7 +142,8 @@ public:
 
 private:
     void RunPhaseHooks(FramePhase phase);
-    void RunUpdates(void (*call)(Component&));
+    // Calls the hook on every started component, skipping those whose class has none (hasNone set).
+    void RunUpdates(void (*call)(Component&), bool Component::*hasNone);
     void RunRoutines();
     void RunDestroys();
     void CompactEnabled();
