@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "Boot/ILoadingProgressPublisher.h"
+#include "Hollin/SceneLoading/ILoadingProgressPublisher.h"
 #include "Hollin/SceneLoading/LoadingProgressView.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/IStateMachine.h"
@@ -39,7 +39,7 @@ void BootLog::Attach(Engine::DI::Container& container)
                 recorded = fmt::format(" (root state; sub states recorded: {})", sub->SubStates().size());
             }
             Engine::Log::Info("Entering " + Describe(state) + recorded);
-            if (auto* publisher = dynamic_cast<ILoadingProgressPublisher*>(state.get()))
+            if (auto* publisher = dynamic_cast<Hollin::SceneLoading::ILoadingProgressPublisher*>(state.get()))
             {
                 publisher->ProgressChanged().Add(
                     [](float progress)

@@ -13,9 +13,9 @@ namespace Hollin::SceneLoading
 {
 namespace
 {
-Boot::ILoadingProgressPublisher* AsPublisher(const std::shared_ptr<StateMachine::IState>& state)
+ILoadingProgressPublisher* AsPublisher(const std::shared_ptr<StateMachine::IState>& state)
 {
-    return dynamic_cast<Boot::ILoadingProgressPublisher*>(state.get());
+    return dynamic_cast<ILoadingProgressPublisher*>(state.get());
 }
 } // namespace
 
