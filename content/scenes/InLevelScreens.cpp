@@ -2,9 +2,9 @@
 
 #include "scenes/ContentRects.h"
 #include "scenes/PopupEffects.h"
+#include "scenes/TutorialWidgets.h"
 #include "scenes/UiControls.h"
 #include "scenes/UiSettingsTemplates.h"
-#include "scenes/TutorialWidgets.h"
 
 #include "art/UiSprites.h"
 #include "fight/UnitPoseView.h"

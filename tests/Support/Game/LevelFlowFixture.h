@@ -187,10 +187,10 @@ protected:
     void MakeEconomy()
     {
         Wallet = std::make_shared<Progress::Wallet>(
-            std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
+            std::make_shared<MemoryRepository<Progress::SavedCurrency>>(),
             ReadTable(Meta::MetaAssetKeys::CurrencyConfig, &Meta::MetaJson::ReadCurrencyConfig));
         Units = std::make_shared<Progress::UnitsProgress>(
-            std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
+            std::make_shared<MemoryRepository<Progress::SavedUnit>>(),
             ReadTable(Meta::MetaAssetKeys::UnitsMeta, &Meta::MetaJson::ReadUnitsMeta));
         auto products = std::make_shared<Hollin::Economy::ProductsService>(
             Hollin::Economy::ProductManagerList{Wallet, Units, Videos,

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/AnalyticsOnlyProductManager.h"
 #include "Hollin/Economy/EconomyService.h"
 #include "Hollin/Economy/ProductsService.h"
@@ -12,6 +11,7 @@
 #include "Meta/UnitsMeta.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/MemoryRepository.h"
 #include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
 #include "engine/DI/Container.h"
 
@@ -29,9 +29,9 @@ inline void BindMenuEconomy(Engine::DI::Container& container, std::shared_ptr<Me
     {
         return;
     }
-    auto wallet = std::make_shared<Progress::Wallet>(std::make_shared<RecordingListStore<Progress::SavedCurrency>>(),
+    auto wallet = std::make_shared<Progress::Wallet>(std::make_shared<MemoryRepository<Progress::SavedCurrency>>(),
                                                      std::move(currencies));
-    auto units = std::make_shared<Progress::UnitsProgress>(std::make_shared<RecordingListStore<Progress::SavedUnit>>(),
+    auto units = std::make_shared<Progress::UnitsProgress>(std::make_shared<MemoryRepository<Progress::SavedUnit>>(),
                                                            container.Resolve<Meta::UnitsMeta>());
     auto products = std::make_shared<Hollin::Economy::ProductsService>(
         Hollin::Economy::ProductManagerList{wallet, units,

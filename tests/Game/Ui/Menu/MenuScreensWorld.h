@@ -8,7 +8,6 @@
 
 #include "Core/Configs/CharacterSkinsConfig.h"
 #include "Game/Core/ActionStage/FightKit.h"
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/AssetLoading/AssetProvider.h"
 #include "Hollin/Economy/AnalyticsOnlyProductManager.h"
 #include "Hollin/Economy/EconomyCurrency.h"
@@ -27,6 +26,7 @@
 #include "Progress/TalentsProgress.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/MemoryRepository.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "engine/Assets/AssetCatalog.h"
@@ -172,12 +172,12 @@ protected:
     std::shared_ptr<Meta::CurrencyConfig> Currencies;
     std::shared_ptr<Meta::UnitsMeta> Units;
     std::shared_ptr<Meta::TalentsMeta> Talents;
-    std::shared_ptr<RecordingListStore<Progress::SavedCurrency>> WalletRecords =
-        std::make_shared<RecordingListStore<Progress::SavedCurrency>>();
-    std::shared_ptr<RecordingListStore<Progress::SavedUnit>> UnitRecords =
-        std::make_shared<RecordingListStore<Progress::SavedUnit>>();
-    std::shared_ptr<RecordingListStore<Progress::SavedTalent>> TalentRecords =
-        std::make_shared<RecordingListStore<Progress::SavedTalent>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedCurrency>> WalletRecords =
+        std::make_shared<MemoryRepository<Progress::SavedCurrency>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedUnit>> UnitRecords =
+        std::make_shared<MemoryRepository<Progress::SavedUnit>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedTalent>> TalentRecords =
+        std::make_shared<MemoryRepository<Progress::SavedTalent>>();
     std::shared_ptr<Progress::Wallet> Wallet;
     std::shared_ptr<Progress::UnitsProgress> UnitsProgress;
     std::shared_ptr<Progress::TalentsProgress> TalentsProgress;
