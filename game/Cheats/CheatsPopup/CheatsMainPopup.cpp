@@ -55,7 +55,7 @@ void CheatsMainPopup::ShowView()
     std::string sceneName = Hollin::SceneLoading::SceneNames::MainMenu;
     if (dynamic_cast<const Ui::Menu::MainMenuRootState*>(state.get()) == nullptr)
     {
-        Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
+        Engine::Scene* active = _runtime->ActiveScene();
         if (active == nullptr)
         {
             throw std::runtime_error("no active scene serves the view");
