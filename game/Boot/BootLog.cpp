@@ -4,11 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "Boot/ILoadingProgressPublisher.h"
+#include "Hollin/SceneLoading/ILoadingProgressPublisher.h"
 #include "Hollin/SceneLoading/LoadingProgressView.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
+#include "engine/Core/Kind.h"
 #include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/Log/Log.h"
@@ -33,13 +34,13 @@ void BootLog::Attach(Engine::DI::Container& container)
         [raw](const std::shared_ptr<IState>& state)
         {
             std::string recorded;
-            if (auto* sub = dynamic_cast<Hollin::StateMachine::SubStateMachine*>(raw);
+            if (auto* sub = Engine::KindCast<Hollin::StateMachine::SubStateMachine>(raw);
                 sub != nullptr && raw->CurrentState() == state)
             {
                 recorded = fmt::format(" (root state; sub states recorded: {})", sub->SubStates().size());
             }
             Engine::Log::Info("Entering " + Describe(state) + recorded);
-            if (auto* publisher = dynamic_cast<ILoadingProgressPublisher*>(state.get()))
+            if (auto* publisher = Engine::KindCast<Hollin::SceneLoading::ILoadingProgressPublisher>(state.get()))
             {
                 publisher->ProgressChanged().Add(
                     [](float progress)

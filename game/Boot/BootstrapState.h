@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Boot/BaseBootState.h"
-#include "Boot/ILoadingProgressPublisher.h"
+#include "Hollin/SceneLoading/ILoadingProgressPublisher.h"
 
 namespace Boot
 {
 // The first root state: installs everything and publishes its progress for the loading screen.
-class BootstrapState : public BaseBootState, public ILoadingProgressPublisher
+class BootstrapState : public BaseBootState, public Hollin::SceneLoading::ILoadingProgressPublisher
 {
 public:
     using BaseBootState::BaseBootState;

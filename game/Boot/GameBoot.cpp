@@ -4,6 +4,7 @@
 #include "Boot/BootstrapState.h"
 #include "Boot/FirstSceneSelectionState.h"
 #include "Hollin/StateMachine/IStateMachine.h"
+#include "engine/Core/Kind.h"
 #include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/Log/Log.h"
@@ -31,7 +32,7 @@ Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::ISt
     bool booted = false;
     auto token =
         stateMachine->Entered().Add([&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
-                                    { booted = booted || dynamic_cast<BootstrapState*>(state.get()) != nullptr; });
+                                    { booted = booted || Engine::KindCast<BootstrapState>(state.get()) != nullptr; });
     co_await stateMachine->Enter<BootstrapState>();
     stateMachine->Entered().Remove(token);
     if (!booted)

@@ -1,5 +1,6 @@
 #include "Boot/ProjectContext.h"
 
+#include "Core/Camera/CameraStackInstaller.h"
 #include "Hollin/SceneLoading/SceneLoadingInstaller.h"
 #include "Hollin/Services/ApplicationEventsInstaller.h"
 #include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
@@ -21,6 +22,7 @@ void ProjectContext::Install(Engine::DI::Container& container)
     Engine::DI::MonoInstaller* installers[] = {
         &object.AddComponent<Hollin::StateMachine::StateMachineInstaller>(),
         &object.AddComponent<Hollin::SceneLoading::SceneLoadingInstaller>(),
+        &object.AddComponent<Core::Camera::CameraStackInstaller>(),
         &object.AddComponent<Hollin::Services::ApplicationEventsInstaller>(),
         &object.AddComponent<Hollin::Services::ObjectSpawnerMonoInstaller>(),
     };

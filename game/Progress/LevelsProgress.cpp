@@ -5,15 +5,16 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Hollin/DataSaving/RepositoryExtensions.h"
 #include "Meta/LevelConfig.h"
 #include "Meta/LevelConfigExtensions.h"
 
 namespace Progress
 {
 LevelsProgress::LevelsProgress(std::shared_ptr<const Meta::ILevelsMeta> levelsMeta,
-                               std::shared_ptr<IListStore<CompletedLevel>> completedLevelsRepo,
-                               std::shared_ptr<IListStore<LevelStats>> levelStatsRepo,
-                               std::shared_ptr<ISingleStore<UserLevelSelection>> levelSelection)
+                               std::shared_ptr<Hollin::DataSaving::IRepository<CompletedLevel>> completedLevelsRepo,
+                               std::shared_ptr<Hollin::DataSaving::IRepository<LevelStats>> levelStatsRepo,
+                               std::shared_ptr<Hollin::DataSaving::DataStorage<UserLevelSelection>> levelSelection)
     : _completedLevelsRepo(std::move(completedLevelsRepo)), _levelStatsRepo(std::move(levelStatsRepo)),
       _levelSelection(std::move(levelSelection)), _levelsMeta(std::move(levelsMeta))
 {
@@ -43,7 +44,7 @@ void LevelsProgress::CompleteLevel(const Meta::ILevelConfig& config)
     _isNewLevelOpened = true;
     // A saved number at the integer limit stays there rather than wrapping to the most negative level.
     MoveToLevelNumber(NextLevelNumber(number));
-    _completedLevelsRepo->Save();
+    _completedLevelsRepo->SaveAsync().Forget();
     LevelCompleted.Raise();
 }
 
@@ -65,7 +66,7 @@ LevelStats& LevelsProgress::FindOrAddStats(const Meta::ILevelConfig& levelConfig
 void LevelsProgress::RegisterLevelAttempt(const Meta::ILevelConfig& levelConfig)
 {
     FindOrAddStats(levelConfig).IncreaseAttempts();
-    _levelStatsRepo->Save();
+    _levelStatsRepo->SaveAsync().Forget();
 }
 
 const ILevelStats& LevelsProgress::GetLevelStats(const Meta::ILevelConfig& levelConfig)
@@ -95,14 +96,14 @@ int LevelsProgress::GetLastReachedLevelNumber() const
 
 void LevelsProgress::MoveToLevelNumber(int levelNumber)
 {
-    _levelSelection->Data().SelectLevel(levelNumber);
-    _levelSelection->Save();
+    _levelSelection->Data()->SelectLevel(levelNumber);
+    _levelSelection->SaveAsync().Forget();
     Updated.Raise();
 }
 
 std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetSelectedLevelConfig() const
 {
-    return GetTargetLevelConfig(_levelSelection->Data().SelectedLevelNumber());
+    return GetTargetLevelConfig(_levelSelection->Data()->SelectedLevelNumber());
 }
 
 std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetTargetLevelConfig(int levelNumber) const
@@ -130,10 +131,8 @@ std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetTargetLevelConfig(i
 
 void LevelsProgress::Reset()
 {
-    _completedLevelsRepo->RemoveAll();
-    _completedLevelsRepo->Save();
-    _levelSelection->Set(UserLevelSelection());
-    _levelSelection->Save();
+    Hollin::DataSaving::RepositoryExtensions::ResetAndSave(*_completedLevelsRepo);
+    _levelSelection->Update(std::make_shared<UserLevelSelection>());
     Updated.Raise();
     Reloaded.Raise();
 }

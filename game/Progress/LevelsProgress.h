@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "Hollin/DataSaving/DataStorage.h"
+#include "Hollin/DataSaving/IRepository.h"
 #include "Meta/ILevelsMeta.h"
 #include "Progress/CompletedLevel.h"
 #include "Progress/ILevelsProgress.h"
-#include "Progress/IListStore.h"
 #include "Progress/IResetable.h"
-#include "Progress/ISingleStore.h"
 #include "Progress/LevelStats.h"
 #include "Progress/UserLevelSelection.h"
 
@@ -20,9 +20,9 @@ public:
     static constexpr int LoopLevelsCount = 5;
 
     LevelsProgress(std::shared_ptr<const Meta::ILevelsMeta> levelsMeta,
-                   std::shared_ptr<IListStore<CompletedLevel>> completedLevelsRepo,
-                   std::shared_ptr<IListStore<LevelStats>> levelStatsRepo,
-                   std::shared_ptr<ISingleStore<UserLevelSelection>> levelSelection);
+                   std::shared_ptr<Hollin::DataSaving::IRepository<CompletedLevel>> completedLevelsRepo,
+                   std::shared_ptr<Hollin::DataSaving::IRepository<LevelStats>> levelStatsRepo,
+                   std::shared_ptr<Hollin::DataSaving::DataStorage<UserLevelSelection>> levelSelection);
 
     void CompleteLevel(const Meta::ILevelConfig& config) override;
     void RegisterLevelAttempt(const Meta::ILevelConfig& levelConfig) override;
@@ -42,9 +42,9 @@ private:
     [[nodiscard]] bool IsCompletedNumber(int number) const;
     [[nodiscard]] LevelStats& FindOrAddStats(const Meta::ILevelConfig& levelConfig);
 
-    std::shared_ptr<IListStore<CompletedLevel>> _completedLevelsRepo;
-    std::shared_ptr<IListStore<LevelStats>> _levelStatsRepo;
-    std::shared_ptr<ISingleStore<UserLevelSelection>> _levelSelection;
+    std::shared_ptr<Hollin::DataSaving::IRepository<CompletedLevel>> _completedLevelsRepo;
+    std::shared_ptr<Hollin::DataSaving::IRepository<LevelStats>> _levelStatsRepo;
+    std::shared_ptr<Hollin::DataSaving::DataStorage<UserLevelSelection>> _levelSelection;
     std::shared_ptr<const Meta::ILevelsMeta> _levelsMeta;
     bool _isNewLevelOpened = false;
 };

@@ -40,9 +40,7 @@ Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI
     auto storage = CreateStorage<SavedUserSettings>();
     Engine::Task<> load = storage->LoadAsync();
     co_await load;
-    std::shared_ptr<ISingleStore<SavedUserSettings>> store =
-        std::make_shared<SingleStoreAdapter<SavedUserSettings>>(storage);
-    container->BindInterfacesTo<UserSettings>().WithArguments(store);
+    container->BindInterfacesTo<UserSettings>().WithArguments(storage);
 }
 
 Engine::Task<> ProgressInstallState::BindLevelsProgress(std::shared_ptr<Engine::DI::Container> container)
@@ -56,13 +54,8 @@ Engine::Task<> ProgressInstallState::BindLevelsProgress(std::shared_ptr<Engine::
     loads.push_back(selection->LoadAsync());
     co_await Engine::WhenAll(std::move(loads));
 
-    std::shared_ptr<IListStore<CompletedLevel>> completedStore =
-        std::make_shared<ListStoreAdapter<CompletedLevel>>(completed);
-    std::shared_ptr<IListStore<LevelStats>> statsStore = std::make_shared<ListStoreAdapter<LevelStats>>(stats);
-    std::shared_ptr<ISingleStore<UserLevelSelection>> selectionStore =
-        std::make_shared<SingleStoreAdapter<UserLevelSelection>>(selection);
-    auto levels = std::make_shared<LevelsProgress>(container->Resolve<Meta::ILevelsMeta>(), completedStore, statsStore,
-                                                   selectionStore);
+    auto levels =
+        std::make_shared<LevelsProgress>(container->Resolve<Meta::ILevelsMeta>(), completed, stats, selection);
     container->Bind<ILevelsProgress>().FromInstance(levels);
     container->Bind<IResetable>().FromInstance(levels);
 }

@@ -8,10 +8,6 @@
 #include "Hollin/DataSaving/Repository.h"
 #include "Hollin/StateMachine/IEnterableState.h"
 #include "Progress/DataConstants.h"
-#include "Progress/IListStore.h"
-#include "Progress/ISingleStore.h"
-#include "Progress/ListStoreAdapter.h"
-#include "Progress/SingleStoreAdapter.h"
 #include "engine/DI/Container.h"
 #include "engine/DI/TypeNames.h"
 #include "engine/Log/Log.h"
@@ -71,11 +67,10 @@ public:
 template <class TProgress, HasDataInfo TSaved>
 Engine::Task<> ProgressInstallState::BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto repository = CreateRepository<TSaved>();
+    std::shared_ptr<Hollin::DataSaving::IRepository<TSaved>> repository = CreateRepository<TSaved>();
     Engine::Task<> load = repository->LoadAsync();
     co_await load;
-    std::shared_ptr<IListStore<TSaved>> store = std::make_shared<ListStoreAdapter<TSaved>>(repository);
-    container->template BindInterfacesTo<TProgress>().WithArguments(store).NonLazy();
+    container->template BindInterfacesTo<TProgress>().WithArguments(repository).NonLazy();
 }
 
 template <class TProgress, class TSaved>
@@ -84,7 +79,6 @@ Engine::Task<> ProgressInstallState::BindSimpleStorage(std::shared_ptr<Engine::D
     auto storage = CreateStorage<TSaved>();
     Engine::Task<> load = storage->LoadAsync();
     co_await load;
-    std::shared_ptr<ISingleStore<TSaved>> store = std::make_shared<SingleStoreAdapter<TSaved>>(storage);
-    container->template BindInterfacesTo<TProgress>().WithArguments(store).NonLazy();
+    container->template BindInterfacesTo<TProgress>().WithArguments(storage).NonLazy();
 }
 } // namespace Progress

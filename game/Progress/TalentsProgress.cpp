@@ -9,7 +9,6 @@
 
 #include "Hollin/Economy/CompletedEconomyResponse.h"
 #include "Progress/InvalidDataError.h"
-#include "Progress/ListStoreExtensions.h"
 #include "Progress/NotImplementedError.h"
 
 namespace Progress
@@ -18,7 +17,7 @@ using Hollin::Economy::ResourceAddMode;
 using Hollin::Economy::ResponsePtr;
 using Hollin::Economy::TalentUpgrade;
 
-TalentsProgress::TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> repository,
+TalentsProgress::TalentsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> repository,
                                  std::shared_ptr<const Meta::TalentsMeta> talentsMeta)
     : _repository(std::move(repository)), _talentsMeta(std::move(talentsMeta))
 {
@@ -34,7 +33,9 @@ TalentsProgress::TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> reposi
 
 std::shared_ptr<SavedTalent> TalentsProgress::Find(std::string_view id) const
 {
-    return ListStoreExtensions::Find(*_repository, [&](const SavedTalent& talent) { return talent.Id() == id; });
+    std::shared_ptr<SavedTalent> record;
+    _repository->Find([&](const SavedTalent& talent) { return talent.Id() == id; }, record);
+    return record;
 }
 
 std::shared_ptr<SavedTalent> TalentsProgress::Get(std::string_view id) const
@@ -86,7 +87,7 @@ std::vector<TalentInfo> TalentsProgress::GetAll() const
 
 void TalentsProgress::Save()
 {
-    _repository->Save();
+    _repository->SaveAsync().Forget();
 }
 
 Engine::Task<ResponsePtr> TalentsProgress::AddInternal(std::shared_ptr<TalentUpgrade> product,

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "Hollin/DataSaving/IRepository.h"
 #include "Hollin/Economy/AbstractProductManager.h"
 #include "Hollin/Economy/TalentUpgrade.h"
 #include "Meta/TalentsMeta.h"
-#include "Progress/IListStore.h"
 #include "Progress/ITalentsProgress.h"
 #include "Progress/SavedTalent.h"
 #include "engine/DI/Ctor.h"
@@ -18,10 +18,11 @@ class TalentsProgress final : public Hollin::Economy::AbstractProductManager<Hol
                               public ITalentsProgress
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedTalent>>, std::shared_ptr<Meta::TalentsMeta>>;
+    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>>,
+                                    std::shared_ptr<Meta::TalentsMeta>>;
     using Interfaces = Engine::DI::Interfaces<ITalentsProgress, Hollin::Economy::IProductManager>;
 
-    TalentsProgress(std::shared_ptr<IListStore<SavedTalent>> repository,
+    TalentsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> repository,
                     std::shared_ptr<const Meta::TalentsMeta> talentsMeta);
 
     void Save() override;
@@ -47,7 +48,7 @@ private:
     [[nodiscard]] std::shared_ptr<SavedTalent> Get(std::string_view id) const;
     [[nodiscard]] std::shared_ptr<const Meta::TalentMeta> FindMeta(std::string_view id) const;
 
-    std::shared_ptr<IListStore<SavedTalent>> _repository;
+    std::shared_ptr<Hollin::DataSaving::IRepository<SavedTalent>> _repository;
     std::shared_ptr<const Meta::TalentsMeta> _talentsMeta;
 };
 } // namespace Progress

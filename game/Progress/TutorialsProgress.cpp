@@ -3,18 +3,18 @@
 #include <string>
 #include <utility>
 
-#include "Progress/ListStoreExtensions.h"
-
 namespace Progress
 {
-TutorialsProgress::TutorialsProgress(std::shared_ptr<IListStore<SavedTutorial>> repository)
+TutorialsProgress::TutorialsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>> repository)
     : _repository(std::move(repository))
 {
 }
 
 std::shared_ptr<SavedTutorial> TutorialsProgress::Find(std::string_view id) const
 {
-    return ListStoreExtensions::Find(*_repository, [&](const SavedTutorial& tutorial) { return tutorial.Id() == id; });
+    std::shared_ptr<SavedTutorial> record;
+    _repository->Find([&](const SavedTutorial& tutorial) { return tutorial.Id() == id; }, record);
+    return record;
 }
 
 bool TutorialsProgress::IsCompleted(std::string_view id) const
@@ -29,7 +29,7 @@ void TutorialsProgress::CompleteTutorial(std::string_view id)
         return;
     }
     _repository->Add(std::make_shared<SavedTutorial>(std::string(id)));
-    _repository->Save();
+    _repository->SaveAsync().Forget();
 }
 
 void TutorialsProgress::ResetTutorial(std::string_view id)
@@ -40,6 +40,6 @@ void TutorialsProgress::ResetTutorial(std::string_view id)
         return;
     }
     _repository->Remove(record);
-    _repository->Save();
+    _repository->SaveAsync().Forget();
 }
 } // namespace Progress

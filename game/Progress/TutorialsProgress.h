@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Progress/IListStore.h"
+#include "Hollin/DataSaving/IRepository.h"
 #include "Progress/ITutorialsProgress.h"
 #include "Progress/SavedTutorial.h"
 #include "engine/DI/Ctor.h"
@@ -13,10 +13,10 @@ namespace Progress
 class TutorialsProgress final : public ITutorialsProgress
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedTutorial>>>;
+    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>>>;
     using Interfaces = Engine::DI::Interfaces<ITutorialsProgress>;
 
-    explicit TutorialsProgress(std::shared_ptr<IListStore<SavedTutorial>> repository);
+    explicit TutorialsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>> repository);
 
     void CompleteTutorial(std::string_view id) override;
     void ResetTutorial(std::string_view id) override;
@@ -25,6 +25,6 @@ public:
 private:
     [[nodiscard]] std::shared_ptr<SavedTutorial> Find(std::string_view id) const;
 
-    std::shared_ptr<IListStore<SavedTutorial>> _repository;
+    std::shared_ptr<Hollin::DataSaving::IRepository<SavedTutorial>> _repository;
 };
 } // namespace Progress

@@ -18,7 +18,6 @@
 #include "Hollin/Economy/UnitUpgrade.h"
 #include "Hollin/Utils/Array/ListExtensions.h"
 #include "Progress/InvalidDataError.h"
-#include "Progress/ListStoreExtensions.h"
 #include "Progress/NotImplementedError.h"
 #include "engine/Random/Random.h"
 
@@ -44,7 +43,7 @@ int ClampToInt(int64_t value)
 }
 } // namespace
 
-UnitsProgress::UnitsProgress(std::shared_ptr<IListStore<SavedUnit>> repository,
+UnitsProgress::UnitsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedUnit>> repository,
                              std::shared_ptr<const Meta::UnitsMeta> unitsMeta)
     : _repository(std::move(repository)), _unitsMeta(std::move(unitsMeta))
 {
@@ -65,7 +64,9 @@ UnitsProgress::UnitsProgress(std::shared_ptr<IListStore<SavedUnit>> repository,
 
 std::shared_ptr<SavedUnit> UnitsProgress::Find(std::string_view id) const
 {
-    return ListStoreExtensions::Find(*_repository, [&](const SavedUnit& unit) { return unit.Id() == id; });
+    std::shared_ptr<SavedUnit> record;
+    _repository->Find([&](const SavedUnit& unit) { return unit.Id() == id; }, record);
+    return record;
 }
 
 std::shared_ptr<SavedUnit> UnitsProgress::Get(std::string_view id) const
@@ -143,7 +144,7 @@ bool UnitsProgress::CanReceive(const ProductPtr& product, ResourceAddMode /*addM
 
 void UnitsProgress::Save()
 {
-    _repository->Save();
+    _repository->SaveAsync().Forget();
 }
 
 bool UnitsProgress::CanUnpack(const ProductPtr& resource)

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "Hollin/DataSaving/IRepository.h"
 #include "Hollin/Economy/IProductManager.h"
 #include "Hollin/Economy/IProductMerger.h"
 #include "Hollin/Economy/IProductUnpacker.h"
 #include "Meta/UnitsMeta.h"
-#include "Progress/IListStore.h"
 #include "Progress/IUnitsProgress.h"
 #include "Progress/SavedUnit.h"
 #include "engine/DI/Ctor.h"
@@ -23,11 +23,13 @@ class UnitsProgress final : public IUnitsProgress,
                             public Hollin::Economy::IProductMerger
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedUnit>>, std::shared_ptr<Meta::UnitsMeta>>;
+    using Inject =
+        Engine::DI::Ctor<std::shared_ptr<Hollin::DataSaving::IRepository<SavedUnit>>, std::shared_ptr<Meta::UnitsMeta>>;
     using Interfaces = Engine::DI::Interfaces<IUnitsProgress, Hollin::Economy::IProductManager,
                                               Hollin::Economy::IProductUnpacker, Hollin::Economy::IProductMerger>;
 
-    UnitsProgress(std::shared_ptr<IListStore<SavedUnit>> repository, std::shared_ptr<const Meta::UnitsMeta> unitsMeta);
+    UnitsProgress(std::shared_ptr<Hollin::DataSaving::IRepository<SavedUnit>> repository,
+                  std::shared_ptr<const Meta::UnitsMeta> unitsMeta);
 
     [[nodiscard]] std::shared_ptr<ISavedUnit> GetUnit(std::string_view id) const override;
 
@@ -52,7 +54,7 @@ private:
     [[nodiscard]] std::shared_ptr<SavedUnit> Get(std::string_view id) const;
     [[nodiscard]] bool HasUnlockedUnit() const;
 
-    std::shared_ptr<IListStore<SavedUnit>> _repository;
+    std::shared_ptr<Hollin::DataSaving::IRepository<SavedUnit>> _repository;
     std::shared_ptr<const Meta::UnitsMeta> _unitsMeta;
 };
 } // namespace Progress

@@ -4,7 +4,7 @@
 
 namespace Progress
 {
-UserSettings::UserSettings(std::shared_ptr<ISingleStore<SavedUserSettings>> dataStorage)
+UserSettings::UserSettings(std::shared_ptr<Hollin::DataSaving::DataStorage<SavedUserSettings>> dataStorage)
     : _dataStorage(std::move(dataStorage))
 {
 }
@@ -16,7 +16,7 @@ void UserSettings::SetVibrationEnabled(bool enabled)
         return;
     }
     Data().VibrationsEnabled = enabled;
-    _dataStorage->Save();
+    _dataStorage->SaveAsync().Forget();
 }
 
 void UserSettings::SetSoundMuted(bool muted)
@@ -27,7 +27,7 @@ void UserSettings::SetSoundMuted(bool muted)
     }
     Data().SoundMuted = muted;
     _soundStateChanged.Raise();
-    _dataStorage->Save();
+    _dataStorage->SaveAsync().Forget();
 }
 
 void UserSettings::SetMusicMuted(bool muted)
@@ -38,6 +38,6 @@ void UserSettings::SetMusicMuted(bool muted)
     }
     Data().MusicMuted = muted;
     _musicStateChanged.Raise();
-    _dataStorage->Save();
+    _dataStorage->SaveAsync().Forget();
 }
 } // namespace Progress

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Hollin/AudioService/IAudioSettings.h"
+#include "Hollin/DataSaving/DataStorage.h"
 #include "Hollin/Vibrations/IVibrationSettings.h"
-#include "Progress/ISingleStore.h"
 #include "Progress/SavedUserSettings.h"
 #include "engine/DI/Ctor.h"
 
@@ -15,11 +15,11 @@ namespace Progress
 class UserSettings final : public Hollin::Vibrations::IVibrationSettings, public Hollin::AudioService::IAudioSettings
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<ISingleStore<SavedUserSettings>>>;
+    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::DataSaving::DataStorage<SavedUserSettings>>>;
     using Interfaces =
         Engine::DI::Interfaces<Hollin::Vibrations::IVibrationSettings, Hollin::AudioService::IAudioSettings>;
 
-    explicit UserSettings(std::shared_ptr<ISingleStore<SavedUserSettings>> dataStorage);
+    explicit UserSettings(std::shared_ptr<Hollin::DataSaving::DataStorage<SavedUserSettings>> dataStorage);
 
     [[nodiscard]] bool VibrationEnabled() const override { return Data().VibrationsEnabled; }
     void SetVibrationEnabled(bool enabled) override;
@@ -32,10 +32,10 @@ public:
     void SetMusicMuted(bool muted) override;
 
 private:
-    [[nodiscard]] SavedUserSettings& Data() const { return _dataStorage->Data(); }
+    [[nodiscard]] SavedUserSettings& Data() const { return *_dataStorage->Data(); }
 
     Engine::Event<> _soundStateChanged;
     Engine::Event<> _musicStateChanged;
-    std::shared_ptr<ISingleStore<SavedUserSettings>> _dataStorage;
+    std::shared_ptr<Hollin::DataSaving::DataStorage<SavedUserSettings>> _dataStorage;
 };
 } // namespace Progress

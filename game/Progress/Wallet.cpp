@@ -10,7 +10,6 @@
 #include "Hollin/Economy/CompletedEconomyResponse.h"
 #include "Hollin/Economy/FailedEconomyResponse.h"
 #include "Meta/CurrencyConfigsExtensions.h"
-#include "Progress/ListStoreExtensions.h"
 #include "Progress/Negated.h"
 #include "engine/Log/Log.h"
 
@@ -21,15 +20,14 @@ using Hollin::Economy::ProductList;
 using Hollin::Economy::ResourceAddMode;
 using Hollin::Economy::ResponsePtr;
 
-Wallet::Wallet(std::shared_ptr<IListStore<SavedCurrency>> repository,
+Wallet::Wallet(std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>> repository,
                std::shared_ptr<const Meta::ICurrencyConfig> currencyConfigs)
     : _repository(std::move(repository)), _currencyConfigs(std::move(currencyConfigs))
 {
     for (const auto& meta : _currencyConfigs->Configs())
     {
-        auto existing = ListStoreExtensions::Find(*_repository, [&](const SavedCurrency& record)
-                                                  { return record.Id() == meta.Id(); });
-        if (existing == nullptr)
+        std::shared_ptr<SavedCurrency> existing;
+        if (!_repository->Find([&](const SavedCurrency& record) { return record.Id() == meta.Id(); }, existing))
         {
             _repository->Add(std::make_shared<SavedCurrency>(meta.Id(), meta.DefaultAmount()));
         }
@@ -81,7 +79,7 @@ void Wallet::UpdateCurrency(std::string_view id, int delta)
 
 void Wallet::Save()
 {
-    _repository->Save();
+    _repository->SaveAsync().Forget();
 }
 
 Engine::Task<ResponsePtr> Wallet::AddInternal(std::shared_ptr<EconomyCurrency> product, ResourceAddMode addMode)

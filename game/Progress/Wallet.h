@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Hollin/DataSaving/IRepository.h"
 #include "Hollin/Economy/AbstractProductManager.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/IProductMerger.h"
 #include "Meta/ICurrencyConfig.h"
 #include "Progress/GameCurrency.h"
-#include "Progress/IListStore.h"
 #include "Progress/IWallet.h"
 #include "Progress/SavedCurrency.h"
 #include "engine/DI/Ctor.h"
@@ -24,11 +24,12 @@ class Wallet final : public Hollin::Economy::AbstractProductManager<Hollin::Econ
 {
 public:
     // The loaded store is given by the progress install; the table comes from the container.
-    using Inject = Engine::DI::Ctor<std::shared_ptr<IListStore<SavedCurrency>>, std::shared_ptr<Meta::ICurrencyConfig>>;
+    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>>,
+                                    std::shared_ptr<Meta::ICurrencyConfig>>;
     using Interfaces =
         Engine::DI::Interfaces<IWallet, Hollin::Economy::IProductMerger, Hollin::Economy::IProductManager>;
 
-    Wallet(std::shared_ptr<IListStore<SavedCurrency>> repository,
+    Wallet(std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>> repository,
            std::shared_ptr<const Meta::ICurrencyConfig> currencyConfigs);
 
     void Save() override;
@@ -54,7 +55,7 @@ private:
     [[nodiscard]] std::shared_ptr<GameCurrency> Find(std::string_view id) const;
     [[nodiscard]] std::shared_ptr<GameCurrency> Get(std::string_view id) const;
 
-    std::shared_ptr<IListStore<SavedCurrency>> _repository;
+    std::shared_ptr<Hollin::DataSaving::IRepository<SavedCurrency>> _repository;
     std::shared_ptr<const Meta::ICurrencyConfig> _currencyConfigs;
     std::vector<std::shared_ptr<GameCurrency>> _gameCurrencies;
     std::vector<GameCurrencyPtr> _view;

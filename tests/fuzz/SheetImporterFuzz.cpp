@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <exception>
 
-#include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
 #include "CustomTools/GoogleSheetsLoader/TsvReader.h"
 #include "FuzzInput.h"
 #include "Meta/BalanceTables.h"
+#include "SheetImport/BalanceSheetImporter.h"
 
 namespace
 {
-using CustomTools::GoogleSheetsLoader::BalanceSheetImporter;
+using SheetImport::BalanceSheetImporter;
 
 const BalanceSheetImporter::Tabs& RealTabs()
 {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
+#include "SheetImport/BalanceSheetImporter.h"
 #include "engine/Log/Log.h"
 #include "engine/Random/Random.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     {
         // Level rows get fresh designer ids; a fixed seed keeps the assets the same from build to build.
         Engine::Random::InitState(20261226u);
-        using CustomTools::GoogleSheetsLoader::BalanceSheetImporter;
+        using SheetImport::BalanceSheetImporter;
         Meta::BalanceTables tables = BalanceSheetImporter::Import(BalanceSheetImporter::ReadTabs(sheets));
         tables.WriteAssets(output);
     }

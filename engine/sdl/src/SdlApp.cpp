@@ -20,6 +20,34 @@
 
 namespace Engine
 {
+namespace
+{
+// The window or the renderer may have lost what was presented last.
+bool LosesPicture(const SDL_Event& event)
+{
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+    {
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT)
+    {
+        return false;
+    }
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 SdlApp::SdlApp(Runtime& runtime, SdlAppOptions options) : _runtime(runtime), _options(std::move(options)) {}
 
 SdlApp::~SdlApp()
@@ -106,6 +134,10 @@ void SdlApp::Run(int maxFrames)
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
+            if (LosesPicture(event))
+            {
+                _drawer->Invalidate();
+            }
             _pump->Handle(event);
         }
         if (_runtime.IsQuitting())
@@ -124,8 +156,11 @@ void SdlApp::Run(int maxFrames)
         last = now;
         _runtime.Step(dt);
         FrameBuilder::Build(_runtime, list, clear);
-        _drawer->Draw(list, clear);
-        SDL_RenderPresent(_renderer);
+        // The window keeps showing a frame that would look the same: it is neither drawn nor presented again.
+        if (_drawer->DrawIfChanged(list, clear))
+        {
+            SDL_RenderPresent(_renderer);
+        }
         if (maxFrames > 0 && ++frames >= maxFrames)
         {
             break;

@@ -78,6 +78,45 @@ std::string KeyOf(const Sprite& sprite)
     return fmt::format("{}|{}|{}x{}|{}{:.3f}", sprite.Name, sprite.Painter, sprite.Size.x, sprite.Size.y,
                        sprite.BaseColor.ToHexRgb(), sprite.BaseColor.a);
 }
+
+bool Same(Vector2 a, Vector2 b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// Whatever the sprite's texture is painted from.
+bool SamePicture(const SpritePtr& a, const SpritePtr& b)
+{
+    if (a == b)
+    {
+        return true;
+    }
+    return a && b && a->Name == b->Name && a->Painter == b->Painter && Same(a->Size, b->Size) &&
+           a->BaseColor == b->BaseColor;
+}
+
+// Whether two items draw the same pixels (the source object aside).
+bool SameLook(const RenderItem& a, const RenderItem& b)
+{
+    if (a.Kind != b.Kind || !(a.Tint == b.Tint) || a.Grey != b.Grey || a.Clipped != b.Clipped ||
+        a.Quads.size() != b.Quads.size() || a.FontSize != b.FontSize || !Same(a.TextAlignment, b.TextAlignment) ||
+        !SamePicture(a.Sprite, b.Sprite) || a.Text != b.Text || a.ClipRects != b.ClipRects)
+    {
+        return false;
+    }
+    for (size_t i = 0; i < a.Quads.size(); ++i)
+    {
+        for (size_t corner = 0; corner < 4; ++corner)
+        {
+            if (!Same(a.Quads[i].Corners[corner], b.Quads[i].Corners[corner]) ||
+                !Same(a.Quads[i].Uvs[corner], b.Quads[i].Uvs[corner]))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeight)
@@ -89,9 +128,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeig
 
 SdlRenderer::~SdlRenderer()
 {
-    for (auto& [key, texture] : _textures)
+    for (auto& [key, cached] : _textures)
     {
-        SDL_DestroyTexture(texture);
+        SDL_DestroyTexture(cached.Texture);
+    }
+    if (_layer)
+    {
+        SDL_DestroyTexture(_layer);
     }
     for (auto& [key, text] : _texts)
     {
@@ -109,16 +152,108 @@ SdlRenderer::~SdlRenderer()
 
 void SdlRenderer::Draw(const RenderList& list, const Color& clearColor)
 {
+    DrawFrame(list, clearColor, UnchangedPrefix(list, clearColor));
+}
+
+bool SdlRenderer::DrawIfChanged(const RenderList& list, const Color& clearColor)
+{
+    const size_t unchanged = UnchangedPrefix(list, clearColor);
+    if (unchanged == list.Size() && unchanged == _shown.size() && _hasShown)
+    {
+        return false;
+    }
+    DrawFrame(list, clearColor, unchanged);
+    return true;
+}
+
+void SdlRenderer::Invalidate()
+{
+    _hasShown = false;
+    _layerItems = 0;
+}
+
+size_t SdlRenderer::UnchangedPrefix(const RenderList& list, const Color& clearColor) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (!_hasShown || !(clearColor == _shownClear) || width != _shownWidth || height != _shownHeight)
+    {
+        return 0;
+    }
+    const auto& items = list.Items();
+    const size_t count = std::min(items.size(), _shown.size());
+    size_t same = 0;
+    while (same < count && SameLook(items[same], _shown[same]))
+    {
+        ++same;
+    }
+    return same;
+}
+
+void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, size_t unchanged)
+{
     ++_frame;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    const auto& items = list.Items();
+    // The layer takes only items that have looked the same for a while: an item that changes now and then would
+    // otherwise have it drawn again from the bottom each time.
+    size_t settled = 0;
+    while (settled < unchanged && _unchangedFrames[settled] + 1 >= kLayerSettleFrames)
+    {
+        ++settled;
+    }
+    const size_t layered = std::max(_layerItems <= unchanged ? _layerItems : 0, settled);
+    size_t from = 0;
+    if (layered > 0 && UpdateLayer(items, layered, unchanged, clearColor))
+    {
+        CopyLayer();
+        from = layered;
+    }
+    else
+    {
+        _layerItems = 0;
+        Clear(clearColor);
+    }
+    DrawItems(items, from, items.size());
+    Remember(list, clearColor, unchanged);
+    ForgetUnusedTexts();
+}
+
+void SdlRenderer::Clear(const Color& clearColor)
+{
+    const SDL_Color clear = ToSdl(clearColor);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    // The game's area fills the target: one clear in its colour. Otherwise black bars around it.
+    const bool bars = viewport.x != 0 || viewport.y != 0 || static_cast<float>(viewport.w) * scaleX < width ||
+                      static_cast<float>(viewport.h) * scaleY < height;
+    if (!bars)
+    {
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(_renderer);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
     const SDL_Rect screen{0, 0, _width, _height};
     SDL_RenderFillRect(_renderer, &screen);
-    for (const RenderItem& item : list.Items())
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawItems(const std::vector<RenderItem>& items, size_t from, size_t to)
+{
+    for (size_t index = from; index < to; ++index)
     {
+        const RenderItem& item = items[index];
         if (!item.Clipped)
         {
             DrawItem(item);
@@ -157,6 +292,101 @@ void SdlRenderer::Draw(const RenderList& list, const Color& clearColor)
         }
         SDL_RenderSetClipRect(_renderer, nullptr);
     }
+}
+
+bool SdlRenderer::UpdateLayer(const std::vector<RenderItem>& items, size_t count, size_t unchanged,
+                              const Color& clearColor)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (!_layer || width != _layerWidth || height != _layerHeight)
+    {
+        if (_layer)
+        {
+            SDL_DestroyTexture(_layer);
+            _layer = nullptr;
+        }
+        _layerItems = 0;
+        if (!SDL_RenderTargetSupported(_renderer) || width <= 0 || height <= 0)
+        {
+            return false;
+        }
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        // The offscreen targets are ARGB8888 surfaces; a window's layer takes the window's format.
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        _layer = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!_layer)
+        {
+            return false;
+        }
+        _layerWidth = width;
+        _layerHeight = height;
+    }
+    // Items past the unchanged ones may have changed: the layer starts again from the clear colour.
+    if (_layerItems > unchanged)
+    {
+        _layerItems = 0;
+    }
+    if (_layerItems == count)
+    {
+        return true;
+    }
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(_renderer, &logicalWidth, &logicalHeight);
+    if (SDL_SetRenderTarget(_renderer, _layer) != 0)
+    {
+        return false;
+    }
+    // The layer is as large as the target, so the same logical size maps the game's pixels to the same pixels.
+    SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
+    if (_layerItems == 0)
+    {
+        Clear(clearColor);
+    }
+    DrawItems(items, _layerItems, count);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _layerItems = count;
+    return true;
+}
+
+void SdlRenderer::CopyLayer()
+{
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(_renderer, &logicalWidth, &logicalHeight);
+    // Pixel for pixel over the whole target, bars included.
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, 1.0f, 1.0f);
+    SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
+    SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
+}
+
+void SdlRenderer::Remember(const RenderList& list, const Color& clearColor, size_t unchanged)
+{
+    const auto& items = list.Items();
+    _shown.resize(items.size());
+    _unchangedFrames.resize(items.size());
+    for (size_t index = 0; index < items.size(); ++index)
+    {
+        if (index < unchanged)
+        {
+            _unchangedFrames[index] = std::min(_unchangedFrames[index] + 1, kLayerSettleFrames);
+            continue;
+        }
+        _shown[index] = items[index];
+        _unchangedFrames[index] = 0;
+    }
+    _shownClear = clearColor;
+    SDL_GetRendererOutputSize(_renderer, &_shownWidth, &_shownHeight);
+    _hasShown = true;
+}
+
+void SdlRenderer::ForgetUnusedTexts()
+{
     for (auto it = _texts.begin(); it != _texts.end();)
     {
         if (_frame - it->second.LastUsed > kTextCacheFrames)
@@ -187,7 +417,7 @@ void SdlRenderer::DrawItem(const RenderItem& item)
     }
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
+const SdlRenderer::CachedSprite* SdlRenderer::TextureFor(const RenderItem& item)
 {
     if (!item.Sprite)
     {
@@ -196,7 +426,7 @@ SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
     const std::string key = KeyOf(*item.Sprite) + (item.Grey ? "|grey" : "");
     if (auto it = _textures.find(key); it != _textures.end())
     {
-        return it->second;
+        return it->second.Texture ? &it->second : nullptr;
     }
     PixelCanvas canvas = PainterRegistry::Paint(*item.Sprite);
     if (item.Grey)
@@ -211,21 +441,24 @@ SDL_Texture* SdlRenderer::TextureFor(const RenderItem& item)
             }
         }
     }
+    bool opaque = true;
+    const auto& pixels = canvas.Pixels();
+    for (size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4)
+    {
+        opaque = pixels[alpha] == 255;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(canvas.Pixels().data()), canvas.Width(),
                                            canvas.Height(), 32, canvas.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     SDL_FreeSurface(surface);
-    if (texture)
-    {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    else
+    if (!texture)
     {
         Log::ErrorF("Could not make a texture for sprite '{}': {}", item.Sprite->Name, SDL_GetError());
     }
-    _textures[key] = texture;
-    return texture;
+    CachedSprite& cached = _textures[key];
+    cached = {texture, opaque};
+    return texture ? &cached : nullptr;
 }
 
 namespace
@@ -245,7 +478,7 @@ bool IsAxisAligned(const RenderQuad& q)
 }
 } // namespace
 
-void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
+void SdlRenderer::DrawGeometry(const RenderItem& item, const CachedSprite* cached)
 {
     if (item.Quads.empty())
     {
@@ -261,11 +494,15 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
     const float height = static_cast<float>(_height);
     int textureWidth = 0;
     int textureHeight = 0;
+    SDL_Texture* texture = cached ? cached->Texture : nullptr;
+    // Nothing shows through an opaque picture in an opaque tint: a copy gives the blend's pixels.
+    const bool opaque = color.a == 255 && (!texture || cached->Opaque);
     if (texture)
     {
         SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     else
     {
@@ -283,7 +520,9 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
                                    std::fabs(c[1].x - c[0].x), std::fabs(c[3].y - c[0].y)};
             if (!texture)
             {
+                SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderFillRectF(_renderer, &target);
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
                 continue;
             }
             const float u0 = std::min(uv[0].x, uv[1].x);
@@ -307,7 +546,15 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
             {
                 flip |= SDL_FLIP_VERTICAL;
             }
-            SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (flip == SDL_FLIP_NONE)
+            {
+                SDL_RenderCopyF(_renderer, texture, &source, &target);
+            }
+            else
+            {
+                SDL_RenderCopyExF(_renderer, texture, &source, &target, 0.0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
             continue;
         }
         const int base = static_cast<int>(vertices.size());
@@ -328,9 +575,10 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, SDL_Texture* texture)
     {
         if (texture)
         {
-            // Geometry carries its colour per vertex.
+            // Geometry carries its colour per vertex, and is always blended.
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));

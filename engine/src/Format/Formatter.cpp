@@ -463,7 +463,8 @@ void ReportBadFormat(std::string_view what, std::string_view reason)
 // No text of the game is padded wider; a wider alignment would only allocate.
 constexpr int kMaxAlignment = 1000;
 
-std::string CompositeOf(std::string_view pattern, const FormatArg* args, size_t count, const NumberFormat& numbers)
+Formatter::Result CompositeOf(std::string_view pattern, const FormatArg* args, size_t count,
+                              const NumberFormat& numbers)
 {
     std::string out;
     out.reserve(pattern.size() + 16);
@@ -552,10 +553,19 @@ std::string CompositeOf(std::string_view pattern, const FormatArg* args, size_t 
     }
     catch (const BadFormat& error)
     {
-        ReportBadFormat(pattern, error.what());
-        return std::string(pattern);
+        return {std::string(pattern), error.what()};
     }
-    return out;
+    return {std::move(out), {}};
+}
+
+std::string LoggedComposite(std::string_view pattern, const FormatArg* args, size_t count, const NumberFormat& numbers)
+{
+    Formatter::Result result = CompositeOf(pattern, args, count, numbers);
+    if (!result.Error.empty())
+    {
+        ReportBadFormat(pattern, result.Error);
+    }
+    return std::move(result.Text);
 }
 } // namespace
 
@@ -574,11 +584,17 @@ const NumberFormat& NumberFormat::SpaceGrouped()
 std::string Formatter::Composite(std::string_view pattern, std::initializer_list<FormatArg> args,
                                  const NumberFormat& numbers)
 {
-    return CompositeOf(pattern, args.begin(), args.size(), numbers);
+    return LoggedComposite(pattern, args.begin(), args.size(), numbers);
 }
 
 std::string Formatter::Composite(std::string_view pattern, const std::vector<FormatArg>& args,
                                  const NumberFormat& numbers)
+{
+    return LoggedComposite(pattern, args.data(), args.size(), numbers);
+}
+
+Formatter::Result Formatter::TryComposite(std::string_view pattern, const std::vector<FormatArg>& args,
+                                          const NumberFormat& numbers)
 {
     return CompositeOf(pattern, args.data(), args.size(), numbers);
 }

@@ -10,6 +10,7 @@
 #include "Hollin/Utils/TransformExtensions.h"
 #include "Ui/Menu/States/MainMenuRootState.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Kind.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
 #include "engine/DI/SceneContext.h"
@@ -53,7 +54,7 @@ void CheatsMainPopup::ShowView()
         return;
     }
     std::string sceneName = Hollin::SceneLoading::SceneNames::MainMenu;
-    if (dynamic_cast<const Ui::Menu::MainMenuRootState*>(state.get()) == nullptr)
+    if (!Engine::IsKind<Ui::Menu::MainMenuRootState>(*state))
     {
         Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
         if (active == nullptr)

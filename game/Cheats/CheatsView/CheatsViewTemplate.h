@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Core/Kind.h"
+
 namespace Engine
 {
 class ObjectTemplate;
@@ -26,7 +28,7 @@ struct CheatsViewTemplate
     template <class TView> [[nodiscard]] static CheatsViewTemplate Of(std::shared_ptr<const Engine::ObjectTemplate> t)
     {
         return {std::move(t), [](const Hollin::StateMachine::IState& state)
-                { return dynamic_cast<const typename TView::TargetState*>(&state) != nullptr; }};
+                { return Engine::IsKind<typename TView::TargetState>(state); }};
     }
 };
 } // namespace Cheats::CheatsView

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "Cheats/CheatsView/SerializedCheatsView.h"
+#include "engine/Core/Kind.h"
 
 namespace Cheats::CheatsView
 {
@@ -15,7 +16,7 @@ public:
     [[nodiscard]] std::type_index GetTargetStateType() const override { return typeid(TState); }
     [[nodiscard]] bool IsTargetState(const Hollin::StateMachine::IState& state) const override
     {
-        return dynamic_cast<const TState*>(&state) != nullptr;
+        return Engine::IsKind<TState>(state);
     }
 };
 } // namespace Cheats::CheatsView

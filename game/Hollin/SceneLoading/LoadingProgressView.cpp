@@ -6,6 +6,7 @@
 #include "Hollin/SceneLoading/LoadingScreenView.h"
 #include "Hollin/Utils/Coroutines/CoroutinePresets.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Kind.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Random/Random.h"
 
@@ -13,9 +14,9 @@ namespace Hollin::SceneLoading
 {
 namespace
 {
-Boot::ILoadingProgressPublisher* AsPublisher(const std::shared_ptr<StateMachine::IState>& state)
+ILoadingProgressPublisher* AsPublisher(const std::shared_ptr<StateMachine::IState>& state)
 {
-    return dynamic_cast<Boot::ILoadingProgressPublisher*>(state.get());
+    return Engine::KindCast<ILoadingProgressPublisher>(state.get());
 }
 } // namespace
 

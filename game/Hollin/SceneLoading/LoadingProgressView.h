@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Boot/ILoadingProgressPublisher.h"
 #include "Glyphic/AddressablesGlyLoader/SafeGLYText.h"
+#include "Hollin/SceneLoading/ILoadingProgressPublisher.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "engine/Async/TaskCompletionSource.h"
 #include "engine/Core/Ref.h"

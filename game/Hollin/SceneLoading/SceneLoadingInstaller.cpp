@@ -14,6 +14,5 @@ void SceneLoadingInstaller::InstallBindings(Engine::DI::Container& container)
     auto loader = std::make_shared<EngineSceneLoader>(manager);
     container.Bind<EngineSceneLoader>().As<ISceneLoader>().FromInstance(loader);
     container.Bind<LoadingScreen>();
-    _cameraService = std::make_unique<Core::Camera::CameraService>(loader);
 }
 } // namespace Hollin::SceneLoading

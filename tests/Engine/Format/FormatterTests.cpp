@@ -32,6 +32,9 @@ TEST_P(FormatterTests, FormatsAsTheGameWrites)
 {
     const auto& c = GetParam();
     EXPECT_EQ(Formatter::Composite(c.Pattern, c.Args, NumberFormat::SpaceGrouped()), c.Expected);
+    const Formatter::Result result = Formatter::TryComposite(c.Pattern, c.Args, NumberFormat::SpaceGrouped());
+    EXPECT_EQ(result.Text, c.Expected);
+    EXPECT_EQ(result.Error, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +88,19 @@ TEST_P(FormatterFailureTests, MalformedPatternsAreLoggedAndWrittenAsTheyStand)
     const auto& c = GetParam();
     EXPECT_EQ(Formatter::Composite(c.Pattern, c.Args), c.Expected);
     EXPECT_EQ(Capture->Count(LogLevel::Error), 1u);
+}
+
+// The same text, with each fault told once: a malformed pattern in the result and not the log, a clamped
+// alignment (which still formats) in the log as before.
+TEST_P(FormatterFailureTests, TheReportingFormTellsAMalformedPatternInItsResult)
+{
+    const auto& c = GetParam();
+    const Formatter::Result result = Formatter::TryComposite(c.Pattern, c.Args);
+    EXPECT_EQ(result.Text, c.Expected);
+    const size_t reported = result.Error.empty() ? 0u : 1u;
+    EXPECT_EQ(Capture->Count(LogLevel::Error) + reported, 1u);
+    // A malformed pattern is the one written as it stands.
+    EXPECT_EQ(reported == 1u, c.Expected == c.Pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, FormatterFailureTests,

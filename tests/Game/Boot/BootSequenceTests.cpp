@@ -77,7 +77,7 @@ TEST_F(BootSequenceTests, RunsTheInstallsInOrderAndEndsInTheMenu)
     std::vector<float> marks;
     std::vector<float> lateMarks;
     size_t subStatesAfterBoot = 0;
-    auto* publisher = dynamic_cast<Boot::ILoadingProgressPublisher*>(machine->CurrentState().get());
+    auto* publisher = dynamic_cast<Hollin::SceneLoading::ILoadingProgressPublisher*>(machine->CurrentState().get());
     publisher->ProgressChanged().Add(
         [&](float progress)
         {

@@ -3,12 +3,12 @@
 
 #include "Core/GameLoop/GameplayLoopController.h"
 #include "Core/GameLoop/GameplayStatePublisher.h"
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/StateMachine/IRootState.h"
 #include "Meta/LevelsMeta.h"
 #include "Progress/LevelsProgress.h"
 #include "Support/Game/LevelFlowFixture.h"
-#include "Support/Game/MemorySingleStore.h"
+#include "Support/Game/MemoryRepository.h"
+#include "Support/Game/MemoryStorage.h"
 #include "Support/Game/TestLevels.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
@@ -44,12 +44,12 @@ protected:
 
     std::shared_ptr<Progress::ILevelsProgress> LevelsProgress() override { return _levels; }
 
-    std::shared_ptr<Testing::RecordingListStore<Progress::CompletedLevel>> _completed =
-        std::make_shared<Testing::RecordingListStore<Progress::CompletedLevel>>();
-    std::shared_ptr<Testing::RecordingListStore<Progress::LevelStats>> _stats =
-        std::make_shared<Testing::RecordingListStore<Progress::LevelStats>>();
-    std::shared_ptr<Testing::MemorySingleStore<Progress::UserLevelSelection>> _selection =
-        std::make_shared<Testing::MemorySingleStore<Progress::UserLevelSelection>>();
+    std::shared_ptr<Testing::MemoryRepository<Progress::CompletedLevel>> _completed =
+        std::make_shared<Testing::MemoryRepository<Progress::CompletedLevel>>();
+    std::shared_ptr<Testing::MemoryRepository<Progress::LevelStats>> _stats =
+        std::make_shared<Testing::MemoryRepository<Progress::LevelStats>>();
+    std::shared_ptr<Testing::MemoryStorage<Progress::UserLevelSelection>> _selection =
+        std::make_shared<Testing::MemoryStorage<Progress::UserLevelSelection>>();
     std::shared_ptr<Progress::LevelsProgress> _levels;
 };
 

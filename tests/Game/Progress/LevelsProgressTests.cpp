@@ -11,48 +11,13 @@
 #include "Progress/LevelProgress.h"
 #include "Progress/LevelsProgress.h"
 #include "Progress/SaveFileLayout.h"
+#include "Support/Game/MemoryRepository.h"
+#include "Support/Game/MemoryStorage.h"
 
 using namespace Progress;
 
 namespace
 {
-// Keeps the records in memory and the text of every save, as the save file would hold it.
-template <class TRecord> class MemoryListStore final : public IListStore<TRecord>
-{
-public:
-    [[nodiscard]] const std::vector<std::shared_ptr<TRecord>>& GetAll() const override { return _records; }
-    void Add(std::shared_ptr<TRecord> record) override { _records.push_back(std::move(record)); }
-    void Remove(const std::shared_ptr<TRecord>& record) override { std::erase(_records, record); }
-    void RemoveAll() override { _records.clear(); }
-    void Save() override
-    {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const auto& record : _records)
-        {
-            list.push_back(record->ToJson());
-        }
-        Saves.push_back(SaveFileLayout::Write(list));
-    }
-
-    std::vector<std::string> Saves;
-
-private:
-    std::vector<std::shared_ptr<TRecord>> _records;
-};
-
-template <class TRecord> class MemorySingleStore final : public ISingleStore<TRecord>
-{
-public:
-    [[nodiscard]] TRecord& Data() override { return _record; }
-    void Set(TRecord record) override { _record = std::move(record); }
-    void Save() override { Saves.push_back(SaveFileLayout::Write(_record.ToJson())); }
-
-    std::vector<std::string> Saves;
-
-private:
-    TRecord _record;
-};
-
 std::shared_ptr<Meta::LevelsMeta> Table(int count)
 {
     Meta::LevelList levels;
@@ -87,10 +52,12 @@ protected:
     }
 
     std::shared_ptr<Meta::LevelsMeta> _table;
-    std::shared_ptr<MemoryListStore<CompletedLevel>> _completed = std::make_shared<MemoryListStore<CompletedLevel>>();
-    std::shared_ptr<MemoryListStore<LevelStats>> _stats = std::make_shared<MemoryListStore<LevelStats>>();
-    std::shared_ptr<MemorySingleStore<UserLevelSelection>> _selection =
-        std::make_shared<MemorySingleStore<UserLevelSelection>>();
+    std::shared_ptr<Testing::MemoryRepository<CompletedLevel>> _completed =
+        std::make_shared<Testing::MemoryRepository<CompletedLevel>>();
+    std::shared_ptr<Testing::MemoryRepository<LevelStats>> _stats =
+        std::make_shared<Testing::MemoryRepository<LevelStats>>();
+    std::shared_ptr<Testing::MemoryStorage<UserLevelSelection>> _selection =
+        std::make_shared<Testing::MemoryStorage<UserLevelSelection>>();
     std::unique_ptr<LevelsProgress> _progress;
     std::string _events;
 };

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/TalentUpgrade.h"
 #include "Meta/MetaJson.h"
 #include "Progress/InvalidDataError.h"
 #include "Progress/TalentsProgressExtensions.h"
+#include "Support/Game/MemoryRepository.h"
 #include "engine/Log/CaptureLogSink.h"
 #include "engine/Log/Log.h"
 
@@ -19,7 +19,7 @@ namespace
 {
 using Hollin::Economy::ResourceAddMode;
 using Progress::SavedTalent;
-using Store = Testing::RecordingListStore<SavedTalent>;
+using Store = Testing::MemoryRepository<SavedTalent>;
 
 // "hp" is a Percent talent, "money" a Value talent; both have rows for levels 1 and 3 only.
 std::shared_ptr<Meta::TalentsMeta> Table(float hpLevel1, float hpLevel3)

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Progress/TutorialStep.h"
+#include "Support/Game/MemoryRepository.h"
 
 namespace
 {
-using Store = Testing::RecordingListStore<Progress::SavedTutorial>;
+using Store = Testing::MemoryRepository<Progress::SavedTutorial>;
 
 TEST(TutorialsProgressTests, CompletingSavesOnceAndOnlyOnce)
 {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/RandUnitCards.h"
 #include "Hollin/Economy/UnitCards.h"
@@ -17,6 +16,7 @@
 #include "Meta/MetaJson.h"
 #include "Progress/InvalidDataError.h"
 #include "Progress/NotImplementedError.h"
+#include "Support/Game/MemoryRepository.h"
 #include "engine/Random/Random.h"
 
 namespace
@@ -25,7 +25,7 @@ using Hollin::Economy::ProductList;
 using Hollin::Economy::ResourceAddMode;
 using Hollin::Economy::UnitCards;
 using Progress::SavedUnit;
-using Store = Testing::RecordingListStore<SavedUnit>;
+using Store = Testing::MemoryRepository<SavedUnit>;
 
 // A units table of the given ids; those in unlocked are unlocked for every player.
 std::shared_ptr<Meta::UnitsMeta> Table(const std::vector<std::string>& ids, const std::set<std::string>& unlocked)

@@ -7,23 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "Progress/SaveFileLayout.h"
+#include "Support/Game/MemoryStorage.h"
 
 namespace
 {
 using Progress::SavedUserSettings;
-
-class RecordingSettingsStore final : public Progress::ISingleStore<SavedUserSettings>
-{
-public:
-    [[nodiscard]] SavedUserSettings& Data() override { return _record; }
-    void Set(SavedUserSettings record) override { _record = record; }
-    void Save() override { Saves.push_back(Progress::SaveFileLayout::Write(_record.ToJson())); }
-
-    std::vector<std::string> Saves;
-
-private:
-    SavedUserSettings _record;
-};
 
 class UserSettingsTests : public ::testing::Test
 {
@@ -36,7 +24,8 @@ protected:
                                          { Events.push_back("music " + std::to_string(Settings.MusicMuted())); });
     }
 
-    std::shared_ptr<RecordingSettingsStore> Store = std::make_shared<RecordingSettingsStore>();
+    std::shared_ptr<Testing::MemoryStorage<SavedUserSettings>> Store =
+        std::make_shared<Testing::MemoryStorage<SavedUserSettings>>();
     Progress::UserSettings Settings{Store};
     std::vector<std::string> Events;
 };

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/UnitCards.h"
 #include "Meta/CurrencyConfig.h"
 #include "Progress/GameCurrency.h"
+#include "Support/Game/MemoryRepository.h"
 #include "Support/RuntimeFixture.h"
 
 namespace
@@ -20,7 +20,7 @@ using Hollin::Economy::EconomyCurrency;
 using Hollin::Economy::ProductList;
 using Hollin::Economy::ResourceAddMode;
 using Progress::SavedCurrency;
-using Store = Testing::RecordingListStore<SavedCurrency>;
+using Store = Testing::MemoryRepository<SavedCurrency>;
 
 std::shared_ptr<Meta::CurrencyConfig> Config(std::vector<std::string> ids)
 {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/EconomyService.h"
 #include "Progress/TalentsProgress.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/MemoryRepository.h"
 #include "Support/Game/ScriptedVideoManager.h"
 
 namespace Meta
@@ -44,12 +44,12 @@ struct EconomyTestWorld
     std::shared_ptr<Meta::CurrencyConfig> Currencies;
     std::shared_ptr<Meta::UnitsMeta> Units;
     std::shared_ptr<Meta::TalentsMeta> Talents;
-    std::shared_ptr<RecordingListStore<Progress::SavedCurrency>> WalletRecords =
-        std::make_shared<RecordingListStore<Progress::SavedCurrency>>();
-    std::shared_ptr<RecordingListStore<Progress::SavedUnit>> UnitRecords =
-        std::make_shared<RecordingListStore<Progress::SavedUnit>>();
-    std::shared_ptr<RecordingListStore<Progress::SavedTalent>> TalentRecords =
-        std::make_shared<RecordingListStore<Progress::SavedTalent>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedCurrency>> WalletRecords =
+        std::make_shared<MemoryRepository<Progress::SavedCurrency>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedUnit>> UnitRecords =
+        std::make_shared<MemoryRepository<Progress::SavedUnit>>();
+    std::shared_ptr<MemoryRepository<Progress::SavedTalent>> TalentRecords =
+        std::make_shared<MemoryRepository<Progress::SavedTalent>>();
     std::shared_ptr<Progress::Wallet> Wallet;
     std::shared_ptr<Progress::UnitsProgress> UnitsProgress;
     std::shared_ptr<Progress::TalentsProgress> TalentsProgress;

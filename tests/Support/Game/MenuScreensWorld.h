@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/Progress/RecordingListStore.h"
 #include "Hollin/Economy/EconomyService.h"
 #include "Hollin/Services/IObjectSpawner.h"
 #include "Hollin/Ui/PopupManager/PopUpManager.h"
@@ -12,6 +11,7 @@
 #include "Progress/TalentsProgress.h"
 #include "Progress/UnitsProgress.h"
 #include "Progress/Wallet.h"
+#include "Support/Game/MemoryRepository.h"
 #include "Support/Game/SilentAudioService.h"
 #include "Support/UiFixture.h"
 #include "engine/Assets/AssetCatalog.h"
@@ -58,9 +58,9 @@ protected:
     std::shared_ptr<Meta::CurrencyConfig> Currencies;
     std::shared_ptr<Meta::UnitsMeta> Units;
     std::shared_ptr<Meta::TalentsMeta> Talents;
-    std::shared_ptr<RecordingListStore<Progress::SavedCurrency>> WalletRecords;
-    std::shared_ptr<RecordingListStore<Progress::SavedUnit>> UnitRecords;
-    std::shared_ptr<RecordingListStore<Progress::SavedTalent>> TalentRecords;
+    std::shared_ptr<MemoryRepository<Progress::SavedCurrency>> WalletRecords;
+    std::shared_ptr<MemoryRepository<Progress::SavedUnit>> UnitRecords;
+    std::shared_ptr<MemoryRepository<Progress::SavedTalent>> TalentRecords;
     std::shared_ptr<Progress::Wallet> Wallet;
     std::shared_ptr<Progress::UnitsProgress> UnitsProgress;
     std::shared_ptr<Progress::TalentsProgress> TalentsProgress;

@@ -24,10 +24,22 @@ namespace Engine
 class Formatter
 {
 public:
+    // A filled pattern with the report of a malformed one, for callers that must refuse such a pattern.
+    struct Result
+    {
+        // The filled pattern; the pattern as it stands when it is malformed.
+        std::string Text;
+        // Why the pattern or one of its formats cannot be used; empty when it is well formed.
+        std::string Error;
+    };
+
     [[nodiscard]] static std::string Composite(std::string_view pattern, std::initializer_list<FormatArg> args,
                                                const NumberFormat& numbers = NumberFormat::Invariant());
     [[nodiscard]] static std::string Composite(std::string_view pattern, const std::vector<FormatArg>& args,
                                                const NumberFormat& numbers = NumberFormat::Invariant());
+    // As Composite, with a malformed pattern reported in the result instead of the log.
+    [[nodiscard]] static Result TryComposite(std::string_view pattern, const std::vector<FormatArg>& args,
+                                             const NumberFormat& numbers = NumberFormat::Invariant());
     // One value with one format ("D2", "N0", "0.##", "").
     [[nodiscard]] static std::string Value(const FormatArg& value, std::string_view format = "",
                                            const NumberFormat& numbers = NumberFormat::Invariant());

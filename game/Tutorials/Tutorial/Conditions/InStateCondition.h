@@ -4,6 +4,7 @@
 
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Tutorials/Tutorial/Conditions/ITutorialCondition.h"
+#include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
 
 namespace Tutorials::Tutorial
@@ -20,7 +21,7 @@ public:
     }
     [[nodiscard]] bool IsPassed() const override
     {
-        return dynamic_cast<TState*>(_stateMachine->CurrentState().get()) != nullptr;
+        return Engine::KindCast<TState>(_stateMachine->CurrentState().get()) != nullptr;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "engine/Async/Task.h"
 #include "engine/Async/TaskCompletionSource.h"
+#include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
 
 namespace Tutorials::Tutorial
@@ -34,10 +35,7 @@ public:
 private:
     using Matcher = bool (*)(const Hollin::StateMachine::IState&);
 
-    template <class T> static bool IsA(const Hollin::StateMachine::IState& state)
-    {
-        return dynamic_cast<const T*>(&state) != nullptr;
-    }
+    template <class T> static bool IsA(const Hollin::StateMachine::IState& state) { return Engine::IsKind<T>(state); }
     Engine::Task<> Wait(bool entering, Engine::TaskCompletionSource<> source, Matcher matches);
     // Holds only the task, never the source, so a wait nobody completes goes with its source.
     Engine::Task<> AwaitAndUnsubscribe(Engine::Task<> wait, bool entering, Engine::EventToken subscription);

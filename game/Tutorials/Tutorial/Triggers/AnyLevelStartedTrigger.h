@@ -5,6 +5,7 @@
 #include "Core/States/StartGameState.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
+#include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
 
 namespace Tutorials::Tutorial
@@ -25,7 +26,7 @@ public:
         _token = _stateMachine->Entered().Add(
             [this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
             {
-                if (dynamic_cast<Core::States::StartGameState*>(state.get()) != nullptr)
+                if (Engine::KindCast<Core::States::StartGameState>(state.get()) != nullptr)
                 {
                     TryTrigger();
                 }

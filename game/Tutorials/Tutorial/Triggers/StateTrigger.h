@@ -4,6 +4,7 @@
 
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
+#include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
 
 namespace Tutorials::Tutorial
@@ -22,7 +23,7 @@ public:
         _token = Source().Add(
             [this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
             {
-                if (auto* typed = dynamic_cast<TState*>(state.get()))
+                if (auto* typed = Engine::KindCast<TState>(state.get()))
                 {
                     OnState(*typed);
                 }

@@ -24,17 +24,17 @@ TEST(EconomyInstallerTests, TheEconomyRoutesThroughEveryManagerBoundBeforeIt)
     container->Bind<Meta::CurrencyConfig>().As<Meta::ICurrencyConfig>().FromInstance(tables.Currencies);
     container->Bind<Meta::UnitsMeta>().FromInstance(tables.Units);
     container->Bind<Meta::TalentsMeta>().FromInstance(tables.Talents);
-    auto wallet = std::make_shared<Testing::RecordingListStore<Progress::SavedCurrency>>();
-    auto units = std::make_shared<Testing::RecordingListStore<Progress::SavedUnit>>();
-    auto talents = std::make_shared<Testing::RecordingListStore<Progress::SavedTalent>>();
+    auto wallet = std::make_shared<Testing::MemoryRepository<Progress::SavedCurrency>>();
+    auto units = std::make_shared<Testing::MemoryRepository<Progress::SavedUnit>>();
+    auto talents = std::make_shared<Testing::MemoryRepository<Progress::SavedTalent>>();
     container->BindInterfacesTo<Progress::Wallet>()
-        .WithArguments(std::shared_ptr<Progress::IListStore<Progress::SavedCurrency>>(wallet))
+        .WithArguments(std::shared_ptr<Hollin::DataSaving::IRepository<Progress::SavedCurrency>>(wallet))
         .NonLazy();
     container->BindInterfacesTo<Progress::UnitsProgress>()
-        .WithArguments(std::shared_ptr<Progress::IListStore<Progress::SavedUnit>>(units))
+        .WithArguments(std::shared_ptr<Hollin::DataSaving::IRepository<Progress::SavedUnit>>(units))
         .NonLazy();
     container->BindInterfacesTo<Progress::TalentsProgress>()
-        .WithArguments(std::shared_ptr<Progress::IListStore<Progress::SavedTalent>>(talents))
+        .WithArguments(std::shared_ptr<Hollin::DataSaving::IRepository<Progress::SavedTalent>>(talents))
         .NonLazy();
 
     EconomyInstaller().InstallBindings(*container);

@@ -18,7 +18,6 @@
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Economy/UnitUnlock.h"
 #include "Hollin/Economy/UnitUpgrade.h"
-#include "Progress/ListStoreExtensions.h"
 #include "Support/Game/EconomyTestWorld.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Random/Random.h"
@@ -198,9 +197,9 @@ TEST_F(EconomyServiceTests, RandomCardsWithNoUnlockedUnitFailBeforeThePriceIsPai
 {
     for (const auto& id : {"archer", "knight"})
     {
-        Progress::ListStoreExtensions::Find(*World.UnitRecords,
-                                            [&](const Progress::SavedUnit& u) { return u.Id() == id; })
-            ->SetUnlocked(false);
+        std::shared_ptr<Progress::SavedUnit> unit;
+        ASSERT_TRUE(World.UnitRecords->Find([&](const Progress::SavedUnit& u) { return u.Id() == id; }, unit));
+        unit->SetUnlocked(false);
     }
 
     auto transaction = Buy({Soft(10)}, {std::make_shared<RandUnitCards>(4)});
@@ -214,9 +213,9 @@ TEST_F(EconomyServiceTests, CollectionOfRandomCardsWithNoUnlockedUnitFailsWithIt
 {
     for (const auto& id : {"archer", "knight"})
     {
-        Progress::ListStoreExtensions::Find(*World.UnitRecords,
-                                            [&](const Progress::SavedUnit& u) { return u.Id() == id; })
-            ->SetUnlocked(false);
+        std::shared_ptr<Progress::SavedUnit> unit;
+        ASSERT_TRUE(World.UnitRecords->Find([&](const Progress::SavedUnit& u) { return u.Id() == id; }, unit));
+        unit->SetUnlocked(false);
     }
 
     auto transaction = Collect({std::make_shared<RandUnitCards>(4)});

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Boot/ILoadingProgressPublisher.h"
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
+#include "Hollin/SceneLoading/ILoadingProgressPublisher.h"
 #include "Hollin/SceneLoading/LoadingProgressView.h"
 #include "Hollin/StateMachine/IRootState.h"
 #include "Hollin/StateMachine/StateFactory.h"
@@ -27,7 +27,7 @@ TEST(LoadingProgressViewPercentTests, RoundsTheSinglePrecisionProductUp)
     }
 }
 
-struct Publisher : Hollin::StateMachine::IRootState<>, Boot::ILoadingProgressPublisher
+struct Publisher : Hollin::StateMachine::IRootState<>, Hollin::SceneLoading::ILoadingProgressPublisher
 {
     Engine::Task<> EnterAsync() override { return Engine::CompletedTask(); }
     Engine::Event<float>& ProgressChanged() override { return progress; }

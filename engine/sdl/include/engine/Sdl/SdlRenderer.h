@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math/Color.h"
+#include "engine/Rendering/RenderItem.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,14 +16,18 @@ typedef struct _TTF_Font TTF_Font;
 namespace Engine
 {
 class RenderList;
-struct RenderItem;
 
 // Draws a render list with an SDL renderer whose logical size is the game's screen: sprites as textures painted
 // once by their painters (cached), fills as plain geometry, texts through SDL_ttf with the DejaVu font.
+// Blending costs per pixel, so it blends only what shows through: opaque textures and fills are copied. The
+// longest run of items at the bottom of the list that did not change since the last frame is kept drawn in a
+// layer texture (when the renderer has target textures) and copied in, so only what changed is drawn again.
 class SdlRenderer
 {
 public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Frames an item must have looked the same before the layer takes it.
+    static constexpr unsigned kLayerSettleFrames = 30;
 
     // screenWidth and screenHeight: the logical size the list's pixels refer to.
     SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeight);
@@ -31,14 +37,38 @@ public:
 
     // Clears the screen (black bars, the clear colour over the game's area) and draws every item in order.
     void Draw(const RenderList& list, const Color& clearColor);
+    // As Draw, but draws nothing and answers false when the list and clear colour are the ones drawn last and the
+    // target kept them (see Invalidate): the window then need not present the frame again.
+    bool DrawIfChanged(const RenderList& list, const Color& clearColor);
+    // The target lost what was drawn on it (exposed, resized, reset): the next frame is drawn whole.
+    void Invalidate();
     [[nodiscard]] size_t CachedTextureCount() const { return _textures.size(); }
 
 private:
-    SDL_Texture* TextureFor(const RenderItem& item);
+    struct CachedSprite
+    {
+        SDL_Texture* Texture;
+        // No pixel lets anything show through: drawn without blending when its tint is opaque too.
+        bool Opaque;
+    };
+
+    // How many items at the start of the list look as they did in the last frame drawn (0 when the clear colour
+    // or the target's size changed since).
+    [[nodiscard]] size_t UnchangedPrefix(const RenderList& list, const Color& clearColor) const;
+    void DrawFrame(const RenderList& list, const Color& clearColor, size_t unchanged);
+    void Clear(const Color& clearColor);
+    void DrawItems(const std::vector<RenderItem>& items, size_t from, size_t to);
+    // Brings the layer up to the first `count` items, of which the first `unchanged` look as they did in the last
+    // frame; false when there is no layer to draw in.
+    bool UpdateLayer(const std::vector<RenderItem>& items, size_t count, size_t unchanged, const Color& clearColor);
+    void CopyLayer();
+    void Remember(const RenderList& list, const Color& clearColor, size_t unchanged);
+    void ForgetUnusedTexts();
+    const CachedSprite* TextureFor(const RenderItem& item);
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, int& width, int& height);
     TTF_Font* FontFor(int pixelSize);
     void DrawItem(const RenderItem& item);
-    void DrawGeometry(const RenderItem& item, SDL_Texture* texture);
+    void DrawGeometry(const RenderItem& item, const CachedSprite* texture);
     void DrawText(const RenderItem& item);
 
     struct CachedText
@@ -52,10 +82,24 @@ private:
     SDL_Renderer* _renderer;
     int _width;
     int _height;
-    std::unordered_map<std::string, SDL_Texture*> _textures;
+    std::unordered_map<std::string, CachedSprite> _textures;
     std::unordered_map<std::string, CachedText> _texts;
     std::map<int, TTF_Font*> _fonts;
     unsigned _frame = 0;
     bool _fontMissingLogged = false;
+
+    // The last frame drawn, to find what changed; the target's size it was drawn at.
+    std::vector<RenderItem> _shown;
+    // For each item of _shown, the frames in a row it has looked the same (up to kLayerSettleFrames).
+    std::vector<unsigned> _unchangedFrames;
+    Color _shownClear;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
+    bool _hasShown = false;
+    // The first _layerItems items of _shown drawn over the clear colour, at the target's size.
+    SDL_Texture* _layer = nullptr;
+    size_t _layerItems = 0;
+    int _layerWidth = 0;
+    int _layerHeight = 0;
 };
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEndEvents.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayStartEvents.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayStepEvents.h"
+#include "engine/Core/Kind.h"
 #include "engine/DI/Container.h"
 
 namespace Hollin::Analytics
@@ -34,8 +35,14 @@ GameplayEventsBinder::~GameplayEventsBinder()
 
 void GameplayEventsBinder::OnStateEntering(const std::shared_ptr<StateMachine::IState>& state)
 {
-    if (auto* install = dynamic_cast<Core::States::GameplayContextInstallState*>(state.get()))
+    if (!state)
     {
+        return;
+    }
+    // The entering state's own class decides: a state derived from one of these is another state.
+    if (Engine::IsExactly<Core::States::GameplayContextInstallState>(*state))
+    {
+        auto* install = Engine::KindCast<Core::States::GameplayContextInstallState>(state.get());
         auto token = std::make_shared<Engine::EventToken>();
         *token = install->BeforePostInstall.Add(
             [install, token](Engine::DI::Container& container)
@@ -49,15 +56,16 @@ void GameplayEventsBinder::OnStateEntering(const std::shared_ptr<StateMachine::I
                 install->BeforePostInstall.Remove(*token);
             });
     }
-    else if (dynamic_cast<Core::States::StartGameState*>(state.get()) != nullptr)
+    else if (Engine::IsExactly<Core::States::StartGameState>(*state))
     {
         if (auto machine = _stateMachine.lock())
         {
             machine->Enter<GameplayAdditionalDataPatchState>().Forget();
         }
     }
-    else if (auto* uiInstall = dynamic_cast<Core::States::GameplayUIContextInstallState*>(state.get()))
+    else if (Engine::IsExactly<Core::States::GameplayUIContextInstallState>(*state))
     {
+        auto* uiInstall = Engine::KindCast<Core::States::GameplayUIContextInstallState>(state.get());
         uiInstall->PostInstall.Add([this](Engine::DI::Container& container) { RegisterStepEvents(container); });
     }
 }

@@ -1,4 +1,4 @@
-#include "Hollin/Analytics/SdkProviders/AppmetricaUserProfileData.h"
+#include "Hollin/Analytics/EventSenders/EconomyEvents/AppmetricaUserProfileData.h"
 
 #include "Hollin/Economy/CurrencyId.h"
 #include "Progress/IGameCurrency.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Events/Event.h"
 
-namespace Boot
+namespace Hollin::SceneLoading
 {
 // A state that publishes loading progress for the loading screen.
 class ILoadingProgressPublisher
@@ -17,4 +17,4 @@ public:
     [[nodiscard]] virtual Engine::Event<>& LoadingCompleted() = 0;
     [[nodiscard]] virtual const std::string& Title() const = 0;
 };
-} // namespace Boot
+} // namespace Hollin::SceneLoading

@@ -7,7 +7,7 @@
 #include "CustomTools/GoogleSheetsLoader/ValueRange.h"
 #include "Meta/BalanceTables.h"
 
-namespace CustomTools::GoogleSheetsLoader
+namespace SheetImport
 {
 // Fills the balance tables from the spreadsheet tabs the way each table reads its tabs, and rejects what the
 // tables would take silently but the game cannot play: unknown ids, unreadable cells, a board with cells
@@ -16,7 +16,7 @@ namespace CustomTools::GoogleSheetsLoader
 class BalanceSheetImporter
 {
 public:
-    using Tabs = std::map<std::string, ValueRange, std::less<>>;
+    using Tabs = std::map<std::string, CustomTools::GoogleSheetsLoader::ValueRange, std::less<>>;
 
     // Every tab the import reads; each is a file "<tab>.tsv" in the sheets folder.
     static constexpr std::array<std::string_view, 13> kTabNames{"Currencies",
@@ -36,4 +36,4 @@ public:
     [[nodiscard]] static Tabs ReadTabs(const std::filesystem::path& sheetsDir);
     [[nodiscard]] static Meta::BalanceTables Import(const Tabs& tabs);
 };
-} // namespace CustomTools::GoogleSheetsLoader
+} // namespace SheetImport

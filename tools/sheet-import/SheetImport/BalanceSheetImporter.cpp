@@ -1,4 +1,4 @@
-#include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
+#include "SheetImport/BalanceSheetImporter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +33,10 @@
 #include "engine/Log/CaptureLogSink.h"
 #include "engine/Log/Log.h"
 
-namespace CustomTools::GoogleSheetsLoader
+namespace SheetImport
 {
+using namespace CustomTools::GoogleSheetsLoader;
+
 namespace
 {
 using Hollin::Economy::ProductList;
@@ -1022,4 +1024,4 @@ Meta::BalanceTables BalanceSheetImporter::Import(const Tabs& tabs)
     ImportLevels(tabs, tables);
     return tables;
 }
-} // namespace CustomTools::GoogleSheetsLoader
+} // namespace SheetImport

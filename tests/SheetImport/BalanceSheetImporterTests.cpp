@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "CustomTools/GoogleSheetsLoader/BalanceSheetImporter.h"
 #include "CustomTools/GoogleSheetsLoader/SheetImportError.h"
 #include "Game/Hollin/Utils/LogCaptureFixture.h"
 #include "Hollin/Economy/EconomyCurrency.h"
@@ -13,8 +12,10 @@
 #include "Meta/MetaAssetKeys.h"
 #include "Meta/MetaJson.h"
 #include "Meta/TalentId.h"
+#include "SheetImport/BalanceSheetImporter.h"
 
 using namespace CustomTools::GoogleSheetsLoader;
+using SheetImport::BalanceSheetImporter;
 
 namespace
 {
