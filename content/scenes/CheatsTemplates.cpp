@@ -44,6 +44,7 @@
 #include "Progress/ITutorialsProgress.h"
 #include "Progress/IWallet.h"
 #include "Tutorials/Service/ITutorialsService.h"
+#include "Ui/Buttons/ButtonExitToMenu.h"
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Core/GameObject.h"
@@ -400,6 +401,12 @@ std::shared_ptr<const Engine::ObjectTemplate> ToolsPopupTemplate(bool withSceneL
                 MakeButton("LoadMainMenu", rect, {0.0f, RowY(3)}, {kRowWidth, kRowHeight}, "Load MainMenu scene");
             load.GetGameObject().AddComponent<Cheats::CoreCheats::LoadSceneButton>().SetTargetScene(
                 Hollin::SceneLoading::SceneNames::MainMenu);
+        }
+        else
+        {
+            // Leaves the level for the menu at once, publishing no result (nothing is won, lost or abandoned).
+            auto& exit = MakeButton("ExitToMenu", rect, {0.0f, RowY(3)}, {kRowWidth, kRowHeight}, "Back to menu");
+            exit.GetGameObject().AddComponent<Ui::Buttons::ButtonExitToMenu>();
         }
         auto& erase = MakeButton("EraseAllData", rect, {0.0f, RowY(5)}, {kRowWidth, kRowHeight},
                                  "Erase all data and quit", kDangerColor);

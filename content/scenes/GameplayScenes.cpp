@@ -29,6 +29,7 @@
 #include "scenes/BoardScene.h"
 #include "scenes/FightScene.h"
 #include "scenes/InLevelScreens.h"
+#include "scenes/SafeAreaRoot.h"
 #include "scenes/TutorialWidgets.h"
 #include "scenes/UiHudWidgets.h"
 
@@ -101,9 +102,10 @@ void BuildGameplayUi(Engine::Scene& scene)
     canvasObject->MoveToScene(scene);
     canvasObject->AddComponent<Engine::Canvas>();
     auto& canvas = canvasObject->GetTransform();
+    auto& safeArea = MakeSafeAreaRoot(canvas);
 
     // Along the top edge, between the exit and restart buttons in the corners.
-    auto& bar = MakeRect("WavesProgressBar", canvas, {0.0f, -100.0f}, {kWavesBarWidth, 40.0f});
+    auto& bar = MakeRect("WavesProgressBar", safeArea, {0.0f, kSafeTopInset - 100.0f}, {kWavesBarWidth, 40.0f});
     bar.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     auto& track =
         MakeRect("Track", bar, {0.0f, 0.0f}, {kWavesBarWidth, 18.0f}).GetGameObject().AddComponent<Engine::Image>();
@@ -124,15 +126,15 @@ void BuildGameplayUi(Engine::Scene& scene)
     auto& actionRoot = MakeRect("Root", actionViews, {0.0f, 0.0f}, {720.0f, 1280.0f});
     actionViews.GetGameObject().AddComponent<Core::SimpleStageView>().Setup(Core::GameLoop::GameplayStage::Action,
                                                                             &actionRoot.GetGameObject());
-    auto& restart =
-        MakeFramedButton("RestartLevelButton", canvas, {-95.0f, -100.0f}, {150.0f, 90.0f}, UiLook::kNeutral, "Retry");
+    auto& restart = MakeFramedButton("RestartLevelButton", safeArea, {-95.0f, kSafeTopInset - 100.0f}, {150.0f, 90.0f},
+                                     UiLook::kNeutral, "Retry");
     dynamic_cast<Engine::RectTransform&>(restart.GetTransform()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     restart.AddComponent<Core::RestartLevelButton>();
     MakeLockable(restart);
     AddGameplayHudWidgets(canvas);
     BuildFightUi(canvas);
     BuildBoardUi(canvas);
-    AddInLevelScreens(scene, context, canvas);
+    AddInLevelScreens(scene, context, canvas, safeArea);
     AddTutorialWidgets(canvas);
 }
 } // namespace

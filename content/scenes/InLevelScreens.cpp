@@ -2,6 +2,7 @@
 
 #include "scenes/ContentRects.h"
 #include "scenes/PopupEffects.h"
+#include "scenes/SafeAreaRoot.h"
 #include "scenes/TutorialWidgets.h"
 #include "scenes/UiControls.h"
 #include "scenes/UiSettingsTemplates.h"
@@ -150,11 +151,11 @@ void AddRaycastBlock(Engine::Scene& scene)
     canvasObject->AddComponent<Hollin::Utils::SimpleRaycastBlock>().SetBlock(&block);
 }
 
-void AddAbandonButton(Engine::Transform& canvas)
+void AddAbandonButton(Engine::Transform& safeArea)
 {
     Engine::Text* caption = nullptr;
-    auto& object =
-        MakeButton("AbandonGameButton", canvas, {95.0f, -100.0f}, {150.0f, 90.0f}, &caption, UiLook::kDanger);
+    auto& object = MakeButton("AbandonGameButton", safeArea, {95.0f, kSafeTopInset - 100.0f}, {150.0f, 90.0f}, &caption,
+                              UiLook::kDanger);
     dynamic_cast<Engine::RectTransform&>(object.GetTransform()).SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     caption->SetText("Exit");
     object.AddComponent<Ui::ConfirmPopup::AbandonGameButton>().SetConfirmPopup(ConfirmPopupTemplate());
@@ -386,12 +387,13 @@ std::shared_ptr<const Engine::ObjectTemplate> NoCoinsPopupTemplate()
     return popup;
 }
 
-void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, Engine::Transform& canvas)
+void AddInLevelScreens(Engine::Scene& scene, Engine::DI::SceneContext& context, Engine::Transform& canvas,
+                       Engine::Transform& safeArea)
 {
     auto& popups = context.GetGameObject().AddComponent<Hollin::Ui::PopupManagerInstaller>();
     context.AddInstaller(popups);
     AddRaycastBlock(scene);
-    AddAbandonButton(canvas);
+    AddAbandonButton(safeArea);
     AddSettingsButton(canvas);
     AddPopupListeners(Engine::GameObject::Create("PopupListeners", scene));
     AddAllyShop(canvas);

@@ -54,6 +54,7 @@
 #include "scenes/MenuScreens.h"
 #include "scenes/MenuTopBar.h"
 #include "scenes/PopupEffects.h"
+#include "scenes/SafeAreaRoot.h"
 #include "scenes/UiHintTemplates.h"
 
 namespace Content
@@ -397,10 +398,10 @@ void AddIndicator(Ui::Menu::BottomPanelButton& button, Ui::Menu::IndicateableMen
 }
 
 // One button per panel, in the panels' left-to-right order.
-void BottomBar(Engine::Transform& canvas, Ui::Menu::MainScreenScroll& scroll,
+void BottomBar(Engine::Transform& safeArea, Ui::Menu::MainScreenScroll& scroll,
                Ui::Menu::IndicateableMenuPanel& unitsPanel, Ui::Menu::IndicateableMenuPanel& talentsPanel)
 {
-    auto& bar = Rect("BottomPanel", canvas, {0.0f, 220.0f}, {0.0f, 110.0f});
+    auto& bar = Rect("BottomPanel", safeArea, {0.0f, 220.0f}, {0.0f, 110.0f - kSafeBottomInset});
     bar.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     bar.GetGameObject().AddComponent<Engine::Image>().SetColor(Color(0.08f, 0.09f, 0.14f, 1.0f));
     auto& units = BarButton(bar, 0, "Units");
@@ -461,7 +462,7 @@ void BuildMainMenu(Engine::Scene& scene)
     // A swipe to another panel closes the bubbles of the one that is left.
     auto& hideHints = scrollObject.AddComponent<Ui::HintManager::HideAllHintsTrigger>();
     scroll.ScrollStarted.Add(&hideHints, &Ui::HintManager::HideAllHintsTrigger::Hide);
-    BottomBar(canvas, scroll, units, talents);
+    BottomBar(MakeSafeAreaRoot(canvas), scroll, units, talents);
     AddMenuTopBar(canvas);
     AddPopupListeners(Engine::GameObject::Create("PopupListeners", scene));
 

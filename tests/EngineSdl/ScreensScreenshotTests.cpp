@@ -18,6 +18,7 @@
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Hollin/Ui/PopupManager/PopUpManager.h"
 #include "Hollin/Ui/PopupManager/PopupTemplate.h"
+#include "Hollin/Utils/UI/SafeAreaHelper.h"
 #include "Meta/UnitsMeta.h"
 #include "Progress/ILevelsProgress.h"
 #include "Progress/ILocalWallet.h"
@@ -434,7 +435,10 @@ TEST_P(ScreensAspectTests, TheLevelInActionKeepsItsControlsOnScreenAndApart)
         const Box box = ScreenBox(dynamic_cast<Engine::RectTransform&>(object->GetTransform()));
         EXPECT_GE(box.MinX, 0.0f) << name;
         EXPECT_LE(box.MaxX, static_cast<float>(Engine::Screen::Width())) << name;
-        EXPECT_LE(box.MaxY, static_cast<float>(Engine::Screen::Height())) << name;
+        // Inside the safe area's top edge, clear of a notch.
+        EXPECT_LE(box.MaxY,
+                  Hollin::Utils::SafeAreaHelper::kTopAnchor * static_cast<float>(Engine::Screen::Height()) + 0.5f)
+            << name;
     }
 }
 

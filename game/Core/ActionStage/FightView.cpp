@@ -225,7 +225,7 @@ void FightView::Stop()
 
 void FightView::ClearAllCharacters()
 {
-    const std::vector<Engine::Ref<Character>> all = Character::All();
+    const std::vector<Engine::Ref<Character>> all = Character::All().Snapshot();
     for (const auto& entry : all)
     {
         if (Character* unit = entry.Get())

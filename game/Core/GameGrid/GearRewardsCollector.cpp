@@ -239,7 +239,7 @@ void GearRewardsCollector::PayCurrency(GearItem& gear, const Meta::GameplayRewar
 void GearRewardsCollector::HealUnits(GearItem& gear, const Meta::GameplayRewardData& reward)
 {
     const auto from = FlightStart(gear);
-    const std::vector<Engine::Ref<ActionStage::Character>> units = ActionStage::Character::All();
+    const std::vector<Engine::Ref<ActionStage::Character>> units = ActionStage::Character::All().Snapshot();
     for (const auto& unit : units)
     {
         auto* character = unit.Get();

@@ -31,6 +31,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Graphic.h"
 #include "engine/Ui/InputField.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Text.h"
 #include "engine/Ui/UiMaterial.h"
 
@@ -269,6 +270,24 @@ TEST_F(CheatsEndToEndTests, LevelCheatsPauseEditTheLevelWalletAndEndTheLevel)
     Click("Box");
     Click("End Lose");
     EXPECT_TRUE(StepUntil([this] { return Shown("LoseScreen"); }, 300)) << "every end listener runs as for a loss";
+}
+
+// The level's tools leave for the menu at once: the level is neither won, lost nor abandoned.
+TEST_F(CheatsEndToEndTests, TheLevelToolsGoBackToTheMenuWithoutAResult)
+{
+    ASSERT_TRUE(StartLevel());
+    PressF1();
+    // The level view's own "Tools" row (the opener's holder bears the same name).
+    auto* view = Driver->FindUi("InGameCheats");
+    ASSERT_NE(view, nullptr);
+    auto* tools = dynamic_cast<Engine::RectTransform*>(view->GetTransform().Find("Tools"));
+    ASSERT_NE(tools, nullptr);
+    Driver->ClickAt(Testing::UiDriver::ScreenCenter(*tools));
+    Click("ExitToMenu");
+    EXPECT_TRUE(StepUntil([this] { return Shown("MainScreenScroll"); }, 600));
+    EXPECT_FALSE(Shown("LoseScreen"));
+    EXPECT_TRUE(SavedValues("progress", "CompletedLevels", "number").empty());
+    EXPECT_FALSE(Log->Contains(Engine::LogLevel::Error, ""));
 }
 
 TEST_F(CheatsEndToEndTests, HidingTheToolsAndTheHoldThatBringsThemBack)

@@ -9,21 +9,16 @@
 #include <vector>
 
 #include "engine/Core/Object.h"
+#include "engine/Events/EventToken.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Log/Log.h"
 
 namespace Engine
 {
-// Names one subscription of a callable, for removing it later.
-struct EventToken
-{
-    uint64_t Id = 0;
-    [[nodiscard]] bool IsValid() const { return Id != 0; }
-    friend bool operator==(EventToken a, EventToken b) = default;
-};
-
 // A multicast callback. A raise walks a snapshot taken at the raise (handlers added or removed during it take
 // effect from the next raise); the same handler added twice is called twice; removing takes the last matching
-// entry. A throwing handler stops a plain raise and propagates; SafeInvoke logs it and goes on.
+// entry. A throwing handler stops a plain raise and propagates; SafeInvoke logs it and goes on. Handlers whose
+// owner (an engine Object) has been destroyed are skipped and pruned. The owner raises; others get an EventView.
 template <class... Args> class Event
 {
 public:
@@ -35,10 +30,26 @@ public:
     EventToken Add(std::function<void(Args...)> callback)
     {
         auto handler = std::make_shared<Handler>();
-        handler->Id = ++_nextId;
         handler->Callback = std::move(callback);
-        _handlers.push_back(std::move(handler));
-        return EventToken{_handlers.back()->Id};
+        return Push(std::move(handler));
+    }
+
+    // Adds a callable that stays subscribed as long as the returned subscription.
+    [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> callback)
+    {
+        auto token = Add(std::move(callback));
+        return Subscription(_core, token);
+    }
+
+    // As above, and the handler is skipped (and pruned) from the moment its owner is destroyed, even while the
+    // subscription itself lives on.
+    [[nodiscard]] Subscription Subscribe(const Object* owner, std::function<void(Args...)> callback)
+    {
+        auto handler = std::make_shared<Handler>();
+        handler->Callback = std::move(callback);
+        handler->Track(owner);
+        auto token = Push(std::move(handler));
+        return Subscription(_core, token);
     }
 
     // Adds (object, member function). The pair is the handler's identity for Remove; a handler whose object (an
@@ -46,31 +57,30 @@ public:
     template <class T> void Add(T* object, void (T::*method)(Args...))
     {
         auto handler = std::make_shared<Handler>();
-        handler->Id = ++_nextId;
         handler->Callback = [object, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
         handler->Target = object;
         handler->Method = MethodKey(method);
         handler->HasMethod = true;
         if constexpr (std::is_base_of_v<Object, T>)
         {
-            auto owner = static_cast<const Object*>(object)->weak_from_this();
-            if (!owner.expired())
-            {
-                handler->Owner = std::move(owner);
-                handler->TracksOwner = true;
-            }
+            handler->Track(object);
         }
-        _handlers.push_back(std::move(handler));
+        Push(std::move(handler));
     }
 
     template <class T> void Remove(T* object, void (T::*method)(Args...))
     {
+        if (!_core)
+        {
+            return;
+        }
+        auto& handlers = _core->Handlers;
         auto key = MethodKey(method);
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it)
+        for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
         {
             if ((*it)->HasMethod && (*it)->Target == object && (*it)->Method == key)
             {
-                _handlers.erase(std::next(it).base());
+                handlers.erase(std::next(it).base());
                 return;
             }
         }
@@ -78,20 +88,16 @@ public:
 
     void Remove(EventToken token)
     {
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it)
+        if (_core)
         {
-            if ((*it)->Id == token.Id)
-            {
-                _handlers.erase(std::next(it).base());
-                return;
-            }
+            _core->Unsubscribe(token);
         }
     }
 
     // Calls every handler of the snapshot in subscription order; the first exception stops the raise.
     void Raise(Args... args) const
     {
-        auto snapshot = _handlers;
+        auto snapshot = Snapshot();
         for (const auto& handler : snapshot)
         {
             if (handler->IsLive())
@@ -105,7 +111,7 @@ public:
     // Calls every handler of the snapshot; a failing one is logged at exception level and the next still runs.
     void SafeInvoke(Args... args) const
     {
-        auto snapshot = _handlers;
+        auto snapshot = Snapshot();
         for (const auto& handler : snapshot)
         {
             if (!handler->IsLive())
@@ -127,9 +133,24 @@ public:
         }
     }
 
-    [[nodiscard]] bool HasSubscribers() const { return !_handlers.empty(); }
-    [[nodiscard]] size_t Count() const { return _handlers.size(); }
-    void Clear() { _handlers.clear(); }
+    // Queries count live handlers only.
+    [[nodiscard]] bool HasSubscribers() const { return Count() != 0; }
+    [[nodiscard]] size_t Count() const
+    {
+        if (!_core)
+        {
+            return 0;
+        }
+        _core->Prune();
+        return _core->Handlers.size();
+    }
+    void Clear()
+    {
+        if (_core)
+        {
+            _core->Handlers.clear();
+        }
+    }
 
 private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -152,6 +173,17 @@ private:
         std::weak_ptr<const Object> Owner;
         bool TracksOwner = false;
 
+        // An object not yet held by its block (still being built) cannot be tracked and counts as live.
+        void Track(const Object* owner)
+        {
+            auto weak = owner ? owner->weak_from_this() : std::weak_ptr<const Object>{};
+            if (!weak.expired())
+            {
+                Owner = std::move(weak);
+                TracksOwner = true;
+            }
+        }
+
         [[nodiscard]] bool IsLive() const
         {
             if (!TracksOwner)
@@ -163,7 +195,55 @@ private:
         }
     };
 
-    std::vector<std::shared_ptr<Handler>> _handlers;
-    uint64_t _nextId = 0;
+    using HandlerList = std::vector<std::shared_ptr<Handler>>;
+
+    // The handler list lives in a block shared with the subscriptions (weakly), so a subscription that outlives its
+    // event finds it gone instead of touching freed memory. Created with the first handler.
+    struct Core final : Subscription::Source
+    {
+        HandlerList Handlers;
+        uint64_t NextId = 0;
+
+        void Unsubscribe(EventToken token) override
+        {
+            for (auto it = Handlers.rbegin(); it != Handlers.rend(); ++it)
+            {
+                if ((*it)->Id == token.Id)
+                {
+                    Handlers.erase(std::next(it).base());
+                    return;
+                }
+            }
+        }
+
+        void Prune()
+        {
+            std::erase_if(Handlers, [](const auto& handler) { return !handler->IsLive(); });
+        }
+    };
+
+    EventToken Push(std::shared_ptr<Handler> handler)
+    {
+        if (!_core)
+        {
+            _core = std::make_shared<Core>();
+        }
+        _core->Prune();
+        handler->Id = ++_core->NextId;
+        _core->Handlers.push_back(std::move(handler));
+        return EventToken{_core->NextId};
+    }
+
+    [[nodiscard]] HandlerList Snapshot() const
+    {
+        if (!_core)
+        {
+            return {};
+        }
+        _core->Prune();
+        return _core->Handlers;
+    }
+
+    std::shared_ptr<Core> _core;
 };
 } // namespace Engine

@@ -92,6 +92,14 @@ TEST_F(FightEndToEndTests, TheFirstWaveIsFoughtFromTheEnemyTowerToThePlayersAndA
     {
         ASSERT_TRUE(fight->SpawnAlly(units->GetPlayerUnit(id).MetasByLevel().front()));
     }
+    // A crowd of one side spreads over its spawn box instead of standing on one spot.
+    const auto crowd = Units(Team::Allies);
+    ASSERT_EQ(crowd.size(), 4u);
+    const auto [low, high] =
+        std::minmax_element(crowd.begin(), crowd.end(),
+                            [](const Character* a, const Character* b)
+                            { return a->GetTransform().Position().y < b->GetTransform().Position().y; });
+    EXPECT_GT((*high)->GetTransform().Position().y - (*low)->GetTransform().Position().y, 0.1f);
     bool iconsSeen = false;
     bool arrowSeen = false;
     ASSERT_TRUE(StepUntil(

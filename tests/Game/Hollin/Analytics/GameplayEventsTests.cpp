@@ -7,12 +7,14 @@
 
 #include "Core/GameLoop/GameplayLoopController.h"
 #include "Core/GameLoop/LevelEndResult.h"
+#include "Core/States/StartGameState.h"
 #include "Hollin/Analytics/Base/EventData/CustomEventData.h"
 #include "Hollin/Analytics/Base/ProviderBase/AnalyticsService.h"
 #include "Hollin/Analytics/Base/ProviderBase/CompositeAnalyticsProvider.h"
 #include "Hollin/Analytics/Base/ProviderBase/IAnalyticsService.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/ComboUpgradeAnalyticsExtensions.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataHelper.h"
+#include "Hollin/Analytics/EventSenders/LevelEvents/GameplayAdditionalDataPatchState.h"
 #include "Hollin/Analytics/EventSenders/LevelEvents/GameplayEventsBinder.h"
 #include "Support/Game/LevelFlowFixture.h"
 #include "Tutorials/Service/ITutorialsService.h"
@@ -257,5 +259,41 @@ TEST_F(GameplayAdditionalDataTests, TimeSpentRoundsHalfToEvenAndCombosJoin)
     EXPECT_THROW((void)helper.BuildAdditionalData(extra), std::invalid_argument);
     EXPECT_EQ(ComboUpgradeAnalyticsExtensions::GetDataArray({{"a", 1}, {"b", 2}}), "{a:1}{b:2}");
     EXPECT_EQ(ComboUpgradeAnalyticsExtensions::GetDataArray({}), "");
+}
+
+// Records the states it is asked to enter, without entering them.
+class RequestRecordingMachine : public Hollin::StateMachine::IStateMachine
+{
+public:
+    [[nodiscard]] StateEvent& Entering() override { return EnteringEvent; }
+    [[nodiscard]] StateEvent& Entered() override { return EnteredEvent; }
+    [[nodiscard]] std::shared_ptr<Hollin::StateMachine::IState> CurrentState() const override { return nullptr; }
+    StateEvent EnteringEvent;
+    StateEvent EnteredEvent;
+    std::vector<std::string> Requested;
+
+protected:
+    Engine::Task<> EnterState(Hollin::StateMachine::StateRequest request, EnterAction) override
+    {
+        Requested.push_back(request.Name);
+        co_return;
+    }
+};
+
+struct DerivedStartState : Core::States::StartGameState
+{
+    DerivedStartState() : StartGameState(nullptr, nullptr) {}
+};
+
+// Only a start state of the start state's own class patches the level's data; a class derived from it is another
+// state.
+TEST(GameplayEventsBinderTests, TheEnteringStatesOwnClassDecides)
+{
+    auto machine = std::make_shared<RequestRecordingMachine>();
+    GameplayEventsBinder binder(machine, nullptr);
+    machine->EnteringEvent.Raise(std::make_shared<DerivedStartState>());
+    EXPECT_TRUE(machine->Requested.empty());
+    machine->EnteringEvent.Raise(std::make_shared<Core::States::StartGameState>(nullptr, nullptr));
+    EXPECT_EQ(machine->Requested, (std::vector<std::string>{Engine::DI::TypeName<GameplayAdditionalDataPatchState>()}));
 }
 } // namespace

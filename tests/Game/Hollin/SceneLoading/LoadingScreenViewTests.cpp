@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
+        // This project holds only the machine below, whatever setup a booted game left behind.
+        Engine::DI::Container::SetProjectSetup({});
         Engine::DI::Container::ResetProject();
         Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
         auto project = Engine::DI::Container::ProjectShared();
