@@ -21,27 +21,9 @@
 #include "engine/DI/Injectable.h"
 #include "engine/Events/Event.h"
 
-namespace Core::ActionStage
-{
-class FightView;
-class IMoneyFlight;
-} // namespace Core::ActionStage
-
-namespace Core::FlyingObject
-{
-class WorldFlyingCurrencySpawner;
-}
-
-namespace Progress
-{
-class ILocalWallet;
-}
-
 namespace Core::GameGrid
 {
 class GearItem;
-class GearSpawner;
-class IGridPointsManager;
 
 // Pays the gears' rewards: in-level currencies into the wallet, heals of the allies and the player's tower, and the
 // tower's armor; also the one-time "wood" and "metal" payment of every Action start.
