@@ -76,44 +76,45 @@ void PhysicsWorld::Remove(Collider& collider)
 void PhysicsWorld::OnPhase()
 {
     std::set<std::pair<uint64_t, uint64_t>> now;
-    std::unordered_map<uint64_t, Collider*> byId;
-    for (Collider* c : _colliders)
-    {
-        byId[c->_physicsId] = c;
-    }
-    // Only pairs with a trigger count: each trigger against every volume after it, and every plain volume before
-    // it, with each volume's bounds found once.
-    std::vector<Bounds> bounds;
+    // Only pairs with a trigger in them report: each trigger is tried against every other volume (a pair of two
+    // triggers once, from the earlier one), the earlier-added volume first as in a walk over all pairs.
     std::vector<size_t> triggers;
-    bounds.reserve(_colliders.size());
     for (size_t i = 0; i < _colliders.size(); ++i)
     {
-        bounds.push_back(_colliders[i]->GetBounds());
         if (_colliders[i]->IsTrigger())
         {
             triggers.push_back(i);
         }
     }
-    for (size_t i : triggers)
+    for (const size_t trigger : triggers)
     {
-        for (size_t j = 0; j < _colliders.size(); ++j)
+        for (size_t other = 0; other < _colliders.size(); ++other)
         {
-            if (j == i || (j < i && _colliders[j]->IsTrigger()))
+            if (other == trigger || (other < trigger && _colliders[other]->IsTrigger()))
             {
                 continue;
             }
-            Collider* a = _colliders[std::min(i, j)];
-            Collider* b = _colliders[std::max(i, j)];
+            Collider* a = _colliders[std::min(trigger, other)];
+            Collider* b = _colliders[std::max(trigger, other)];
             if (&a->GetGameObject() == &b->GetGameObject())
             {
                 continue;
             }
-            if (!bounds[std::min(i, j)].Intersects(bounds[std::max(i, j)]) || !Collider::Overlap(*a, *b))
+            if (!a->GetBounds().Intersects(b->GetBounds()) || !Collider::Overlap(*a, *b))
             {
                 continue;
             }
             now.emplace(std::min(a->_physicsId, b->_physicsId), std::max(a->_physicsId, b->_physicsId));
         }
+    }
+    if (now.empty() && _overlapping.empty())
+    {
+        return;
+    }
+    std::unordered_map<uint64_t, Collider*> byId;
+    for (Collider* c : _colliders)
+    {
+        byId[c->_physicsId] = c;
     }
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exited;

@@ -10,11 +10,6 @@
 #include "Core/GameGrid/PointsManager/TakeGridItemResponse.h"
 #include "engine/Core/Ref.h"
 
-namespace Engine
-{
-class Transform;
-}
-
 namespace Core::GameGrid
 {
 class IGameGrid;
