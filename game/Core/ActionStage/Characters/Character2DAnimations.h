@@ -11,7 +11,8 @@
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Routines/Routine.h"
 
 namespace Core::ActionStage
@@ -52,8 +53,8 @@ public:
 
     [[nodiscard]] const std::string& Attack() const { return _attack; }
     [[nodiscard]] const std::vector<std::string>& LastAnimState() const { return _lastAnimState; }
-    [[nodiscard]] Engine::Event<const std::string&>& EventTriggered() { return _eventTriggered; }
-    [[nodiscard]] Engine::Event<>& AnimationStateChanged() { return _animationStateChanged; }
+    [[nodiscard]] Engine::EventView<const std::string&> EventTriggered() { return _eventTriggered; }
+    [[nodiscard]] Engine::EventView<> AnimationStateChanged() { return _animationStateChanged; }
 
 protected:
     void Update() override;
@@ -72,7 +73,7 @@ private:
     Engine::Ref<Character> _character;
     bool _isDisabled = false;
     std::vector<std::string> _lastAnimState{kWalk};
-    Engine::EventToken _skeletonEventToken;
-    Engine::EventToken _damageToken;
+    Engine::Subscription _skeletonEventSubscription;
+    Engine::Subscription _damageSubscription;
 };
 } // namespace Core::ActionStage
