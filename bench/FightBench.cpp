@@ -1,4 +1,6 @@
-// One frame of a wave fight: 60 units targeting, walking and attacking, and 100 projectiles in flight.
+// One frame of a wave fight: 60, 240 or 480 units targeting, walking and attacking, and 100 projectiles in flight.
+// Every size plays the same first ten seconds of the fight (600 frames), so the sizes and runs compare alike;
+// the cost per frame should grow about linearly with the units.
 #include <memory>
 #include <vector>
 
@@ -69,7 +71,8 @@ void BM_FightFrame(benchmark::State& state)
         const Core::Configs::CharacterSkin skin = BenchSkin();
         Meta::UnitMeta meta{"bench", 1000000, 1.0f, 1.0f, 0.5f, 0.8f, 1.0f, 1.0f};
         std::vector<Character*> enemies;
-        for (int i = 0; i < 30; ++i)
+        const auto perTeam = static_cast<int>(state.range(0) / 2);
+        for (int i = 0; i < perTeam; ++i)
         {
             const auto row = static_cast<float>(i % 10);
             const auto column = static_cast<float>(i / 10);
@@ -98,4 +101,4 @@ void BM_FightFrame(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Arg(60)->Arg(240)->Arg(480)->ArgName("units")->Iterations(600)->Unit(benchmark::kMicrosecond);

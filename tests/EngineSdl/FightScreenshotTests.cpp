@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/ActionStage/Characters/Character.h"
+#include "Core/ActionStage/FightView.h"
+#include "Core/ActionStage/Towers/Tower.h"
 #include "Core/Camera/MainCamera.h"
 #include "Meta/UnitsMeta.h"
 #include "Support/Game/BootedGameFixture.h"

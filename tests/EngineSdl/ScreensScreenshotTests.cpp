@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "Core/ActionStage/FightView.h"
 #include "Core/GameLoop/LevelEndResult.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/EconomyService.h"

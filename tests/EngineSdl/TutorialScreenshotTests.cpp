@@ -11,6 +11,7 @@
 #include "Core/GameGrid/Grid/IGameGrid.h"
 #include "Core/GameGrid/GridItems/GearItem/GearItem.h"
 #include "Core/GameGrid/PointsManager/IGridPointsManager.h"
+#include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/Game/TutorialPlayer.h"
 #include "Tutorials/Service/ITutorialsService.h"

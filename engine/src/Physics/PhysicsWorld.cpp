@@ -75,21 +75,26 @@ void PhysicsWorld::Remove(Collider& collider)
 void PhysicsWorld::OnPhase()
 {
     std::set<std::pair<uint64_t, uint64_t>> now;
-    std::unordered_map<uint64_t, Collider*> byId;
-    for (Collider* c : _colliders)
-    {
-        byId[c->_physicsId] = c;
-    }
+    // Only pairs with a trigger in them report: each trigger is tried against every other volume (a pair of two
+    // triggers once, from the earlier one), the earlier-added volume first as in a walk over all pairs.
+    std::vector<size_t> triggers;
     for (size_t i = 0; i < _colliders.size(); ++i)
     {
-        for (size_t j = i + 1; j < _colliders.size(); ++j)
+        if (_colliders[i]->IsTrigger())
         {
-            Collider* a = _colliders[i];
-            Collider* b = _colliders[j];
-            if (!a->IsTrigger() && !b->IsTrigger())
+            triggers.push_back(i);
+        }
+    }
+    for (const size_t trigger : triggers)
+    {
+        for (size_t other = 0; other < _colliders.size(); ++other)
+        {
+            if (other == trigger || (other < trigger && _colliders[other]->IsTrigger()))
             {
                 continue;
             }
+            Collider* a = _colliders[std::min(trigger, other)];
+            Collider* b = _colliders[std::max(trigger, other)];
             if (&a->GetGameObject() == &b->GetGameObject())
             {
                 continue;
@@ -100,6 +105,15 @@ void PhysicsWorld::OnPhase()
             }
             now.emplace(std::min(a->_physicsId, b->_physicsId), std::max(a->_physicsId, b->_physicsId));
         }
+    }
+    if (now.empty() && _overlapping.empty())
+    {
+        return;
+    }
+    std::unordered_map<uint64_t, Collider*> byId;
+    for (Collider* c : _colliders)
+    {
+        byId[c->_physicsId] = c;
     }
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exited;

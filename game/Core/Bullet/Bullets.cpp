@@ -33,6 +33,11 @@ Engine::Vector3 Direction(Engine::Vector3 vector)
     return length <= 0.00001f ? Engine::Vector3{} : vector / length;
 }
 
+bool SamePoint(Engine::Vector3 a, Engine::Vector3 b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 Engine::Vector3 AimOf(IDamageable* target, Engine::Vector3 fallback)
 {
     Engine::Transform* root = target != nullptr ? target->Root() : nullptr;
@@ -131,6 +136,9 @@ void Bullet::DestroyMe()
 Engine::Routine Bullet::DoMoveToTarget(Engine::Ref<IDamageable> target)
 {
     Engine::Transform& transform = GetTransform();
+    // The shot moves straight at its aim, so its direction only changes when the aim moves.
+    bool turned = false;
+    Engine::Vector3 turnedTo;
     while (true)
     {
         IDamageable* current = target.Get();
@@ -152,7 +160,12 @@ Engine::Routine Bullet::DoMoveToTarget(Engine::Ref<IDamageable> target)
             co_yield Engine::Wait::Frame{};
         }
         transform.SetPosition(Engine::Vector3::MoveTowards(position, aim, _speed * Engine::Time::DeltaTime()));
-        transform.LookAt(aim, kLookUp);
+        if (!turned || !SamePoint(aim, turnedTo))
+        {
+            transform.LookAt(aim, kLookUp);
+            turned = true;
+            turnedTo = aim;
+        }
         co_yield Engine::Wait::Frame{};
     }
 }
@@ -221,6 +234,8 @@ Engine::Routine PiercingBullet::DoMoveToTarget(Engine::Ref<IDamageable> target)
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 start = transform.Position();
     const Engine::Vector3 direction = Direction(AimOf(target.Get(), start) - start);
+    // The direction is fixed for the whole flight: the shot turns once, on its first step.
+    bool turned = false;
     while (true)
     {
         if ((transform.Position() - start).SqrMagnitude() >= _maxRange * _maxRange)
@@ -233,7 +248,11 @@ Engine::Routine PiercingBullet::DoMoveToTarget(Engine::Ref<IDamageable> target)
             co_yield Engine::Wait::Frame{};
         }
         transform.SetPosition(transform.Position() + direction * (Speed() * Engine::Time::DeltaTime()));
-        transform.LookAt(transform.Position() + direction);
+        if (!turned)
+        {
+            transform.LookAt(transform.Position() + direction);
+            turned = true;
+        }
         co_yield Engine::Wait::Frame{};
     }
 }

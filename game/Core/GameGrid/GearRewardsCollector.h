@@ -22,27 +22,14 @@
 #include "engine/Events/Event.h"
 #include "engine/Events/Subscription.h"
 
-namespace Core::ActionStage
+namespace Engine
 {
-class FightView;
-class IMoneyFlight;
-} // namespace Core::ActionStage
-
-namespace Core::FlyingObject
-{
-class WorldFlyingCurrencySpawner;
-}
-
-namespace Progress
-{
-class ILocalWallet;
+class Runtime;
 }
 
 namespace Core::GameGrid
 {
 class GearItem;
-class GearSpawner;
-class IGridPointsManager;
 
 // Pays the gears' rewards: in-level currencies into the wallet, heals of the allies and the player's tower, and the
 // tower's armor; also the one-time "wood" and "metal" payment of every Action start.
@@ -54,7 +41,8 @@ public:
     using CollectAction = std::function<void(GearItem&, const Meta::GameplayRewardData&)>;
 
     void Construct(std::shared_ptr<GearSpawner> gearsSpawner, std::shared_ptr<Progress::ILocalWallet> wallet,
-                   std::shared_ptr<IGridPointsManager> pointsManager, std::shared_ptr<BoardCamera> boardCamera);
+                   std::shared_ptr<IGridPointsManager> pointsManager, std::shared_ptr<BoardCamera> boardCamera,
+                   Engine::Runtime& runtime);
     // The flying icons (either may be absent: the payment then happens at once) and the fight the heals reach.
     void Setup(ActionStage::IMoneyFlight* moneyCurrencySpawner, FlyingObject::WorldFlyingCurrencySpawner* otherSpawner);
     void SetFightView(ActionStage::FightView* fightView) { _fightView = fightView; }
@@ -82,6 +70,7 @@ private:
     Engine::Ref<ActionStage::FightView> _fightView;
     std::shared_ptr<IGridPointsManager> _pointsManager;
     std::shared_ptr<BoardCamera> _boardCamera;
+    Engine::Runtime* _runtime = nullptr;
     GameLoop::GameplayStage _currentStage = GameLoop::GameplayStage::Prepare;
     bool _firstWaveCompleted = false;
     Engine::Subscription _spawnedSubscription;

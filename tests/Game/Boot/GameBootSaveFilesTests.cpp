@@ -11,6 +11,7 @@
 #include "Support/TempFolder.h"
 #include "engine/Prefs/PlayerPrefs.h"
 #include "engine/Storage/SaveWriter.h"
+#include "engine/Ui/Text.h"
 
 // The game started on a player's data folder that holds damaged or hostile files: it must start, keep each bad file
 // aside once, leave the good files and everything outside the data folder alone.

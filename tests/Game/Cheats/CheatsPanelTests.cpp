@@ -97,7 +97,7 @@ protected:
         MainPopup = &popupObject.AddComponentWith<CheatsPopup::CheatsMainPopup>(
             [&](CheatsPopup::CheatsMainPopup& popup)
             {
-                popup.Construct(Machine);
+                popup.Construct(Machine, *Runtime);
                 popup.SetRoots(*ViewRoot, *PopupsRoot);
                 popup.SetViews({
                     CheatsView::CheatsViewTemplate::Of<CoreCheats::LevelGameplayCheats>(

@@ -33,6 +33,7 @@
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Random/Random.h"
 #include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
 #include "engine/Ui/Button.h"
 
 namespace

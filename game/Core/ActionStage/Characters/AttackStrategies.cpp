@@ -81,7 +81,7 @@ void CharacterOnDeathExplosion::Explode()
     }
     // Walk a snapshot: the hits below kill units, and each death takes its unit (and, through further
     // explosions, others) out of the live registry.
-    const std::vector<Engine::Ref<Character>> snapshot = Character::All();
+    const std::vector<Engine::Ref<Character>> snapshot = Character::All().Snapshot();
     const Engine::Vector3 centre = self->GetTransform().Position();
     const float radiusSquared = _radius * _radius;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)

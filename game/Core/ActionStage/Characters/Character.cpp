@@ -25,9 +25,9 @@ Engine::Vector3 Direction(Engine::Vector3 vector)
 }
 } // namespace
 
-std::vector<Engine::Ref<Character>>& Character::All()
+CharacterRegistry& Character::All()
 {
-    static std::vector<Engine::Ref<Character>> all;
+    static CharacterRegistry all;
     return all;
 }
 
@@ -65,7 +65,7 @@ void Character::Init(ActionStage::Team team, const ::Meta::UnitMeta& meta, Tower
     {
         animations->Initialize(*this, skin);
     }
-    All().emplace_back(this);
+    All().Add(*this);
     _initialized = true;
     if (CharacterAttackStrategy* strategy = _attackStrategy.Get())
     {
@@ -114,9 +114,7 @@ void Character::Die()
 
 void Character::RemoveFromAll()
 {
-    auto& all = All();
-    std::erase_if(all, [this](const Engine::Ref<Character>& entry)
-                  { return entry.Get() == this || entry.Get() == nullptr; });
+    All().Remove(*this);
 }
 
 void Character::OnDestroy()
@@ -153,10 +151,11 @@ void Character::Update()
         {
             return;
         }
-        StepTowards(Engine::Ref<IDamageable>(enemy), enemy->GetTransform().Position());
+        // Converted from the typed handles: a handle made from the interface would look its object up by a cast.
+        StepTowards(Engine::Ref<IDamageable>(_currentEnemy), enemy->GetTransform().Position());
         return;
     }
-    StepTowards(Engine::Ref<IDamageable>(tower), tower->GetTransform().Position());
+    StepTowards(Engine::Ref<IDamageable>(_enemyTower), tower->GetTransform().Position());
 }
 
 void Character::UpdateTarget()
@@ -169,23 +168,7 @@ void Character::UpdateTarget()
     {
         return;
     }
-    Character* best = nullptr;
-    float bestDistance = radiusSquared;
-    for (const auto& entry : All())
-    {
-        Character* other = entry.Get();
-        if (other == nullptr || !other->IsAlive() || other->Team() == _team)
-        {
-            continue;
-        }
-        const float distance = (other->GetTransform().Position() - position).SqrMagnitude();
-        if (distance <= radiusSquared && (best == nullptr || distance < bestDistance))
-        {
-            best = other;
-            bestDistance = distance;
-        }
-    }
-    _currentEnemy = best;
+    _currentEnemy = All().NearestOpponent(_team, position, _enemyDetectionRadius);
 }
 
 void Character::StepTowards(const Engine::Ref<IDamageable>& target, Engine::Vector3 targetPosition)
@@ -216,8 +199,10 @@ void Character::Walk(Engine::Vector3 direction)
         }
     }
     _isMoving = true;
+    const float step = _meta.MoveSpeed * _speedMlp * Engine::Time::DeltaTime();
+    All().NoteStep(step);
     Engine::Transform& transform = GetTransform();
-    transform.SetPosition(transform.Position() + direction * (_meta.MoveSpeed * _speedMlp * Engine::Time::DeltaTime()));
+    transform.SetPosition(transform.Position() + direction * step);
 }
 
 Engine::Routine Character::AttackRoutine(Engine::Ref<IDamageable> target)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/ActionStage/Characters/CharacterRegistry.h"
 #include "Core/ActionStage/Health/Health.h"
 #include "Core/ActionStage/Health/IDamageable.h"
 #include "Core/ActionStage/Health/IDamager.h"
@@ -33,7 +34,7 @@ public:
     static constexpr float kDestroyDelay = 1.0f;
 
     // The living, initialised units in the order they were added. Entries destroyed meanwhile read as empty.
-    [[nodiscard]] static std::vector<Engine::Ref<Character>>& All();
+    [[nodiscard]] static CharacterRegistry& All();
 
     void Construct(std::shared_ptr<GamePauser::IGamePauser> gamePauser, std::shared_ptr<IFightAudio> audio)
     {

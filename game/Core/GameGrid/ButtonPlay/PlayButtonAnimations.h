@@ -17,7 +17,6 @@ class Animation;
 
 namespace Core::GameGrid
 {
-class GearSpawner;
 class RerollButton;
 
 // Nudges the player towards the play button when the offer row is empty and no reroll is affordable.

@@ -24,37 +24,16 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 
-namespace Engine
-{
-class ObjectTemplate;
-}
-
-namespace Hollin::Services
-{
-class IObjectSpawner;
-}
-
 namespace Meta
 {
-class BaseStats;
 class GearShopSlot;
-class GearShopSlotStats;
-class GearsMeta;
 } // namespace Meta
-
-namespace Progress
-{
-class ITalentsProgress;
-}
 
 namespace Core::GameGrid
 {
-class GearAligner;
 class GearItem;
 class GearsSortingRoot;
 class GridItem;
-class IGameGrid;
-class IGridPlacement;
 
 // The gear offer below the board, refilled at every Prepare, and the level's main gear with its drive.
 class GearSpawner : public Engine::DI::Injectable<GearSpawner>,

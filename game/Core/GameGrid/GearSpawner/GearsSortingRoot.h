@@ -13,7 +13,6 @@
 
 namespace Core::GameGrid
 {
-class IGameGrid;
 
 // The offer row below the board: lays its gears out centred on its root, squeezed to a maximum width.
 class GearsSortingRoot : public Engine::DI::Injectable<GearsSortingRoot>

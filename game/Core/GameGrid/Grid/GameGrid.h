@@ -10,7 +10,6 @@
 
 namespace Core::GameGrid
 {
-class IGridPointsManager;
 class GameGridPlacement;
 class GameGridView;
 

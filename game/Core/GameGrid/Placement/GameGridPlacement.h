@@ -21,29 +21,10 @@ namespace Meta
 class ILevelConfig;
 }
 
-namespace Core::Camera
-{
-class IMainCamera;
-}
-
-namespace Core::GameLoop
-{
-class IGameplayStageInfo;
-}
-
-namespace Core::Input
-{
-class IUserInput;
-}
-
 namespace Core::GameGrid
 {
-class GridItemClickChecker;
 class GridItemClickHandler;
 class GridItemPlacementHandler;
-class IGameGrid;
-class IGridPointsManager;
-class ItemPlacementHelper;
 
 // The board's input: reads presses in Prepare, tells taps from drags, and relays the handlers' events.
 class GameGridPlacement : public Engine::DI::Injectable<GameGridPlacement>, public IGridPlacement

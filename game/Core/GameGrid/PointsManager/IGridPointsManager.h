@@ -11,11 +11,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/Events/EventView.h"
 
-namespace Engine
-{
-class Transform;
-}
-
 namespace Core::GameGrid
 {
 class IGameGrid;

@@ -17,7 +17,6 @@ class Animation;
 
 namespace Core::GameGrid
 {
-class GearSpawner;
 class RerollButton;
 
 // Nudges the player towards the reroll button while the offer row is empty and a reroll is affordable.

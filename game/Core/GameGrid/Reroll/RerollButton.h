@@ -21,24 +21,8 @@ namespace Engine
 class Text;
 }
 
-namespace Hollin::Vibrations
-{
-class IVibrationsService;
-}
-
-namespace Meta
-{
-class BaseStats;
-}
-
-namespace Progress
-{
-class ILocalWallet;
-}
-
 namespace Core::GameGrid
 {
-class GearSpawner;
 
 // Replaces the offered gears with a fresh draw for in-level "money"; each use in one Prepare costs the next step
 // of the price ladder.

@@ -10,15 +10,9 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 
-namespace Hollin::Economy
-{
-class EconomyService;
-}
-
 namespace Core::GameGrid
 {
 class GridItem;
-class IGridPlacement;
 
 // A press on a locked offered gear buys its unlock with a rewarded video.
 class RvClickListener : public Engine::DI::Injectable<RvClickListener>, public GameLoop::ILevelStartListener

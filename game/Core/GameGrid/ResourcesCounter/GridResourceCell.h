@@ -7,11 +7,6 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
-namespace Engine
-{
-class WorldText;
-}
-
 namespace Core::GameGrid
 {
 // One rate label beyond the board: how much of one reward type the placed gears earn per second.

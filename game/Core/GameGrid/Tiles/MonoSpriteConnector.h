@@ -5,11 +5,6 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-}
-
 namespace Core::GameGrid
 {
 // A scene helper that stretches one sprite between two others on demand (for laying tiles out by hand).

@@ -13,16 +13,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 
-namespace Engine
-{
-class ObjectTemplate;
-}
-
-namespace Hollin::Services
-{
-class IObjectSpawner;
-}
-
 namespace Meta
 {
 class ILevelConfig;
@@ -33,8 +23,6 @@ namespace Core::GameGrid
 class GridBg;
 class GridCell;
 class GridResourcesCounter;
-class IGameGrid;
-class IGridPointsManager;
 
 // The cell views of the board, one per point, built anew at every level start.
 class GameGridView : public Engine::DI::Injectable<GameGridView>

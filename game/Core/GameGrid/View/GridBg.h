@@ -9,15 +9,9 @@
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector2.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-}
-
 namespace Core::GameGrid
 {
 class GameGridView;
-class GearTilesBuilder;
 class GridCell;
 
 // The board's outline around all its cells, with a shadow under it sized to the cells' span.

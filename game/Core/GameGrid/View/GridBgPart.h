@@ -6,11 +6,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/Rendering/Sprite.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-}
-
 namespace Core::GameGrid
 {
 // One drawn piece of the board's background whose look can be swapped.

@@ -16,21 +16,6 @@
 #include "engine/Math/Color.h"
 #include "engine/Routines/RoutineHandle.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-}
-
-namespace Meta
-{
-class BaseStats;
-}
-
-namespace Progress
-{
-class ILocalWallet;
-}
-
 namespace Core::GameGrid
 {
 class GridCellTypeView;

@@ -11,16 +11,6 @@
 #include "engine/DI/Injectable.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
-namespace Engine
-{
-class WorldText;
-}
-
-namespace Meta
-{
-class BaseStats;
-}
-
 namespace Core::GameGrid
 {
 // The price of a money-locked cell, with an effect when the cell is bought.

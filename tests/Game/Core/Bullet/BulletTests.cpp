@@ -104,6 +104,29 @@ TEST_F(BulletTests, HomingShotAtATargetThatDiesInFlightIsRemovedWithoutDamage)
     EXPECT_FALSE(shot.IsAlive());
 }
 
+TEST_F(BulletTests, StraightShotsFaceWhereTheyFlyAndAHomingShotTurnsWhenItsTargetMoves)
+{
+    auto expectFacing = [](const Engine::Transform& shot, Engine::Vector3 direction)
+    {
+        const Engine::Vector3 forward = shot.Forward();
+        const Engine::Vector3 expected = direction.Normalized();
+        EXPECT_NEAR(forward.x, expected.x, 1e-4f);
+        EXPECT_NEAR(forward.y, expected.y, 1e-4f);
+        EXPECT_NEAR(forward.z, expected.z, 1e-4f);
+    };
+    Character& thrower = Unit(Team::Allies, {0, 0, 0});
+    Character& target = Unit(Team::Enemies, {8, 0, 0});
+    auto homing = Fire(Shot<Bullet>({0, 0, 0}, 1.0f), thrower, target, 1.0f);
+    auto piercing = Fire(Shot<PiercingBullet>({0, 0, 0}, 1.0f), thrower, target, 1.0f);
+    StepFrames(5, 0.05f);
+    expectFacing(homing->GetTransform(), {1, 0, 0});
+    expectFacing(piercing->GetTransform(), {1, 0, 0});
+    target.GetTransform().SetPosition({3, 0, 4});
+    StepFrames(3, 0.05f);
+    expectFacing(homing->GetTransform(), Engine::Vector3{3, 0, 4} - homing->GetTransform().Position());
+    expectFacing(piercing->GetTransform(), {1, 0, 0});
+}
+
 TEST_F(BulletTests, ArcLandsAfterOneOverSpeedSecondsAndItsSplashIncludesTheTarget)
 {
     for (float aoe : {0.0f, 1.0f})

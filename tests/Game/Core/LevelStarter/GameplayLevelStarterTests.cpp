@@ -1,4 +1,5 @@
 #include "Core/LevelStarter/GameplayLevelStarter.h"
+#include "Core/States/GameplayContextInstallState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

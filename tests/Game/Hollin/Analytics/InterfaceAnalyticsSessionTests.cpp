@@ -13,6 +13,7 @@
 #include "Core/ActionStage/Health/Damage.h"
 #include "Core/ActionStage/Towers/Tower.h"
 #include "Core/GameLoop/GameplayStage.h"
+#include "Hollin/SceneLoading/LoadingScreen.h"
 #include "Support/Game/BootedGameFixture.h"
 #include "Support/UiDriver.h"
 #include "engine/Core/Runtime.h"

@@ -1,13 +1,14 @@
 #include "Hollin/Economy/EconomyInstaller.h"
+#include "Meta/CurrencyConfig.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "Game/Hollin/Economy/EconomyTestWorld.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/RandUnitCards.h"
 #include "Hollin/Economy/TalentUpgrade.h"
+#include "Support/Game/EconomyTestWorld.h"
 #include "engine/DI/Container.h"
 #include "engine/Random/Random.h"
 

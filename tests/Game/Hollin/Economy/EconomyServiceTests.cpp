@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Hollin/Economy/EconomyTestWorld.h"
 #include "Hollin/Economy/AnalyticsOnlyProduct.h"
 #include "Hollin/Economy/CompletedTransaction.h"
 #include "Hollin/Economy/EconomyCurrency.h"
@@ -19,6 +18,7 @@
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Economy/UnitUnlock.h"
 #include "Hollin/Economy/UnitUpgrade.h"
+#include "Support/Game/EconomyTestWorld.h"
 #include "Support/RuntimeFixture.h"
 #include "engine/Random/Random.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../MainMenuFixture.h"
+#include "Support/Game/MainMenuFixture.h"
 #include "Ui/Menu/BottomPanel/BottomPanelButtonController.h"
 
 namespace

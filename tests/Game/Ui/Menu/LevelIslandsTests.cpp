@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../MainMenuFixture.h"
+#include "Support/Game/MainMenuFixture.h"
 #include "Ui/Menu/GameplayScreen/LevelIslandsView.h"
+#include "engine/Ui/RectTransform.h"
+#include "engine/Ui/ScrollView.h"
 #include "engine/Ui/Text.h"
 
 namespace

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../MainMenuFixture.h"
 #include "Hollin/SceneLoading/ISceneLoader.h"
+#include "Support/Game/MainMenuFixture.h"
 #include "Ui/Buttons/ButtonExitToMenu.h"
 #include "Ui/Menu/GameplayScreen/SelectedLevelNumberView.h"
+#include "Ui/Menu/ScreenMain/MainScreenScroll.h"
+#include "Ui/Menu/States/MainMenuRootState.h"
 #include "engine/Core/Time.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Text.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Game/Ui/MainMenuFixture.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/UnitCards.h"
 #include "Meta/TalentsMeta.h"
 #include "Meta/UnitsMeta.h"
+#include "Support/Game/MainMenuFixture.h"
 #include "Ui/Menu/TalentsScreen/MenuTalentCell.h"
 #include "Ui/Menu/TalentsScreen/TalentsScreen.h"
 #include "Ui/Menu/UnitsScreen/MenuUnitsCell.h"

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Ui/MainMenuFixture.h"
 #include "Hollin/AudioService/IAudioSettings.h"
 #include "Hollin/Economy/UnitCards.h"
 #include "Hollin/Ui/PopupManager/PopupOpenAnimation.h"
 #include "Progress/GameCurrency.h"
+#include "Support/Game/MainMenuFixture.h"
 #include "Ui/HintManager/HintViewWithTime.h"
 #include "Ui/HintManager/LevelRewardsHintView.h"
+#include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScrollRect/ScrollRectParentExtensions.h"
 #include "Ui/Menu/TalentsScreen/TalentsScreen.h"
 #include "Ui/Menu/UiPanel/MenuPanel.h"

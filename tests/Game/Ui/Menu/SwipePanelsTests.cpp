@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../MainMenuFixture.h"
+#include "Support/Game/MainMenuFixture.h"
+#include "Ui/Menu/ScreenMain/MainScreenScroll.h"
 #include "Ui/Menu/ScrollRect/ScrollRectNested.h"
 #include "Ui/Menu/ScrollRect/ScrollRectParentExtensions.h"
 #include "Ui/Menu/UiPanel/DebugMenuPanel.h"

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Ui/Menu/MenuScreensWorld.h"
+#include "Meta/MetaJson.h"
+#include "Support/Game/MenuScreensWorld.h"
 #include "Ui/Menu/TalentsScreen/MenuTalentCell.h"
 #include "Ui/Menu/TalentsScreen/TalentIconsConfig.h"
 #include "Ui/Menu/TalentsScreen/TalentUpgradeButton.h"

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Ui/Menu/MenuScreensWorld.h"
+#include "Core/ActionStage/Health/Health.h"
+#include "Support/Game/MenuScreensWorld.h"
 #include "Ui/Menu/UnitsScreen/MenuUnitsCell.h"
 #include "Ui/Menu/UnitsScreen/UnitOpenedView.h"
 #include "Ui/Menu/UnitsScreen/UnitStatView.h"

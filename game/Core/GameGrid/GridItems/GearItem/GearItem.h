@@ -16,31 +16,13 @@
 #include "Meta/GearConfig.h"
 #include "engine/Routines/Routine.h"
 
-namespace Engine
-{
-class BoxCollider;
-}
-
-namespace Meta
-{
-class GearsMeta;
-}
-
-namespace Core::GamePauser
-{
-class IGamePauser;
-}
-
 namespace Core::GameGrid
 {
-class GearAligner;
 class GearItemAnimations;
 class GearItemView;
 class GearRewardView;
 class GearView;
 class GearViewBuilder;
-class IGameGrid;
-class IGridPointsManager;
 
 // A gear on the board or in the offer row: one cog per cell of its shape, a reward label, and the cells through
 // which it drives other gears once placed.

@@ -11,16 +11,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 
-namespace Engine
-{
-class Animation;
-}
-
-namespace Hollin::AudioService
-{
-class IAudioService;
-}
-
 namespace Core::GameGrid
 {
 // The gear's show animation when it appears, and its merge animation and sound.

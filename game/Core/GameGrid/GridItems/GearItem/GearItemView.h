@@ -6,11 +6,6 @@
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vector3.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-}
-
 namespace Core::GameGrid
 {
 class GearItem;

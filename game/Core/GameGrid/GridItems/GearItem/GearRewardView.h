@@ -13,17 +13,6 @@
 #include "engine/DI/Injectable.h"
 #include "engine/Math/Color.h"
 
-namespace Engine
-{
-class SpriteRenderer;
-class WorldText;
-} // namespace Engine
-
-namespace Core::FlyingObject
-{
-class GameplayRewardsViewConfig;
-}
-
 namespace Core::GameGrid
 {
 class GearView;

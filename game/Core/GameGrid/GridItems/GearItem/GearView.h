@@ -18,22 +18,9 @@
 #include "engine/DI/Injectable.h"
 #include "engine/Routines/RoutineHandle.h"
 
-namespace Engine
-{
-class Animation;
-class ParticleBurst;
-class SpriteRenderer;
-} // namespace Engine
-
-namespace Core::GamePauser
-{
-class IGamePauser;
-}
-
 namespace Core::GameGrid
 {
 class GearItem;
-class GearMergeViewConfig;
 
 // One cog of a gear, on one cell of the gear's shape; it turns about its rotation root's local y axis.
 class GearView : public Engine::DI::Injectable<GearView>

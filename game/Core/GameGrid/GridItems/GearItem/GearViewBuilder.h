@@ -16,28 +16,11 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 
-namespace Engine
-{
-class BoxCollider;
-class ObjectTemplate;
-} // namespace Engine
-
-namespace Hollin::Services
-{
-class IObjectSpawner;
-}
-
-namespace Core::GameLoop
-{
-class IGameplayStageInfo;
-}
-
 namespace Core::GameGrid
 {
 class CompositeTileBuilder;
 class GearItem;
 class GearView;
-class IGameGrid;
 
 // Builds a gear's cogs and pick collider, and counts the first cog's turning towards the gear's reward.
 class GearViewBuilder : public Engine::DI::Injectable<GearViewBuilder>, public GameLoop::IStageStartListener

@@ -9,11 +9,6 @@
 #include "Core/GameGrid/GridItems/GridItem/IGridItem.h"
 #include "engine/DI/Injectable.h"
 
-namespace Hollin::Vibrations
-{
-class IVibrationsService;
-}
-
 namespace Core::GameGrid
 {
 // Anything that can lie on the board's cells: its level, its shape and the cells it covers once placed.

@@ -20,25 +20,10 @@
 #include "engine/Math/Plane.h"
 #include "engine/Routines/RoutineHandle.h"
 
-namespace Core::Camera
-{
-class IMainCamera;
-class IOverlayCamera;
-} // namespace Core::Camera
-
-namespace Core::Input
-{
-class IUserInput;
-}
-
 namespace Core::GameGrid
 {
 class GameGridPlacement;
 class GameGridView;
-class GearSpawner;
-class IGameGrid;
-class IGridPointsManager;
-class ItemUpgradeHelper;
 
 // The default drag: takes the item, drags it over the board with a preview of its target cells, and at release
 // merges, places, moves it back or returns it to the offer row.

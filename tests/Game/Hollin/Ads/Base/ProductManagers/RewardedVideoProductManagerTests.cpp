@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "Game/Hollin/Ads/AdsTestFixture.h"
-#include "Game/Hollin/Economy/EconomyTestWorld.h"
 #include "Hollin/Ads/Base/ProductManagers/InterstitialConditionsHelper.h"
 #include "Hollin/Ads/Base/ProductManagers/InterstitialProductManager.h"
 #include "Hollin/Ads/Base/ProductManagers/RewardedVideoProductManager.h"
 #include "Hollin/Economy/EconomyCurrency.h"
 #include "Hollin/Economy/EconomyServiceExtensions.h"
 #include "Hollin/Economy/InterstitialVideo.h"
+#include "Hollin/Economy/ResourceSorter.h"
 #include "Hollin/Economy/RewardedVideo.h"
+#include "Support/Game/EconomyTestWorld.h"
 
 namespace
 {
