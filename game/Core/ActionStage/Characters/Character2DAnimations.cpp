@@ -34,7 +34,7 @@ void Character2DAnimations::OnDestroy()
     Unsubscribe();
 }
 
-void Character2DAnimations::SetAnimationState(std::vector<std::string> names)
+void Character2DAnimations::SetAnimationState(std::vector<Engine::AnimationName> names)
 {
     _lastAnimState = std::move(names);
     _animationStateChanged.Raise();
@@ -75,7 +75,7 @@ Engine::Routine Character2DAnimations::ShowAttack(std::function<void()> onTrigge
     };
     auto flags = std::make_shared<Flags>();
     auto eventSubscription = _eventTriggered.Subscribe(
-        [flags](const std::string& name)
+        [flags](Engine::AnimationName name)
         {
             if (name == kAttackEventName)
             {
@@ -114,11 +114,11 @@ void Character2DAnimations::OnDamageTaken(IDamager* damager, const Damage& /*dam
         return;
     }
     Engine::SkeletonAnimator* skeleton = _skeletonAnimation.Get();
-    if (skeleton != nullptr && skeleton->CurrentName() == kHit)
+    if (skeleton != nullptr && skeleton->CurrentAnimation() == kHit)
     {
         return;
     }
-    std::string next = character->IsAttacking() ? _attack : (character->IsMoving() ? kWalk : kIdle);
+    Engine::AnimationName next = character->IsAttacking() ? _attack : (character->IsMoving() ? kWalk : kIdle);
     SetAnimationState({kHit, std::move(next)});
 }
 } // namespace Core::ActionStage
