@@ -32,11 +32,11 @@ void GameBoot::Awake()
 Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine)
 {
     bool booted = false;
-    auto token =
-        stateMachine->Entered().Add([&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
-                                    { booted = booted || Engine::KindCast<BootstrapState>(state.get()) != nullptr; });
+    auto bootedSubscription = stateMachine->Entered().Subscribe(
+        [&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
+        { booted = booted || Engine::KindCast<BootstrapState>(state.get()) != nullptr; });
     co_await stateMachine->Enter<BootstrapState>();
-    stateMachine->Entered().Remove(token);
+    bootedSubscription.Reset();
     if (!booted)
     {
         // A half-installed game would sit on its loading screen for ever with services missing: stop instead.

@@ -92,18 +92,9 @@ template <class T> Engine::Task<> ContextInstallState<T>::EnterAsync(T payload)
     }
     else
     {
-        struct Subscription
-        {
-            Engine::DI::SceneContext& Context;
-            Engine::EventToken Pre;
-            Engine::EventToken Post;
-            ~Subscription()
-            {
-                Context.PreInstall.Remove(Pre);
-                Context.PostInstall.Remove(Post);
-            }
-        } subscription{context, context.PreInstall.Add([this] { OnPreInstallInternal(); }),
-                       context.PostInstall.Add([this] { OnPostInstallInternal(); })};
+        // Held for this run of the context only.
+        auto pre = context.PreInstall.Subscribe([this] { OnPreInstallInternal(); });
+        auto post = context.PostInstall.Subscribe([this] { OnPostInstallInternal(); });
         context.Run();
     }
     _stateFactoryOverride->OverrideStateFactory(
