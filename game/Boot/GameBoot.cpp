@@ -24,7 +24,9 @@ void GameBoot::Awake()
     }
     _initialized = true;
     AppSettings::Init();
-    RunBootStates(Container().Resolve<Hollin::StateMachine::IStateMachine>()).Forget();
+    auto stateMachine = Container().Resolve<Hollin::StateMachine::IStateMachine>();
+    _runtime = Container().Resolve<Engine::Runtime>().get();
+    RunBootStates(std::move(stateMachine)).Forget();
 }
 
 Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine)
@@ -40,7 +42,7 @@ Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::ISt
         // A half-installed game would sit on its loading screen for ever with services missing: stop instead.
         Engine::Log::Error("The boot failed: the game cannot start.");
         _failed = true;
-        Engine::Runtime::Instance().Quit();
+        _runtime->Quit();
         co_return;
     }
     co_await stateMachine->Enter<FirstSceneSelectionState>();

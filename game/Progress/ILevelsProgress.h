@@ -4,7 +4,7 @@
 
 #include "Meta/ILevelConfig.h"
 #include "Progress/ILevelStats.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Progress
 {
@@ -14,9 +14,9 @@ class ILevelsProgress
 public:
     virtual ~ILevelsProgress() = default;
 
-    Engine::Event<> LevelCompleted;
-    Engine::Event<> Reloaded;
-    Engine::Event<> Updated;
+    [[nodiscard]] Engine::EventView<> LevelCompleted() { return _levelCompleted; }
+    [[nodiscard]] Engine::EventView<> Reloaded() { return _reloaded; }
+    [[nodiscard]] Engine::EventView<> Updated() { return _updated; }
 
     virtual void CompleteLevel(const Meta::ILevelConfig& config) = 0;
     virtual void RegisterLevelAttempt(const Meta::ILevelConfig& levelConfig) = 0;
@@ -29,5 +29,11 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const Meta::ILevelConfig> GetSelectedLevelConfig() const = 0;
     // The table's own level, or for a number it lacks a fresh copy of one of its last five levels, renumbered.
     [[nodiscard]] virtual std::shared_ptr<const Meta::ILevelConfig> GetTargetLevelConfig(int levelNumber) const = 0;
+
+protected:
+    // Raised by the implementation only.
+    Engine::Event<> _levelCompleted;
+    Engine::Event<> _reloaded;
+    Engine::Event<> _updated;
 };
 } // namespace Progress

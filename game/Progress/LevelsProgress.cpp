@@ -45,7 +45,7 @@ void LevelsProgress::CompleteLevel(const Meta::ILevelConfig& config)
     // A saved number at the integer limit stays there rather than wrapping to the most negative level.
     MoveToLevelNumber(NextLevelNumber(number));
     _completedLevelsRepo->SaveAsync().Forget();
-    LevelCompleted.Raise();
+    _levelCompleted.Raise();
 }
 
 LevelStats& LevelsProgress::FindOrAddStats(const Meta::ILevelConfig& levelConfig)
@@ -98,7 +98,7 @@ void LevelsProgress::MoveToLevelNumber(int levelNumber)
 {
     _levelSelection->Data()->SelectLevel(levelNumber);
     _levelSelection->SaveAsync().Forget();
-    Updated.Raise();
+    _updated.Raise();
 }
 
 std::shared_ptr<const Meta::ILevelConfig> LevelsProgress::GetSelectedLevelConfig() const
@@ -133,7 +133,7 @@ void LevelsProgress::Reset()
 {
     Hollin::DataSaving::RepositoryExtensions::ResetAndSave(*_completedLevelsRepo);
     _levelSelection->Update(std::make_shared<UserLevelSelection>());
-    Updated.Raise();
-    Reloaded.Raise();
+    _updated.Raise();
+    _reloaded.Raise();
 }
 } // namespace Progress

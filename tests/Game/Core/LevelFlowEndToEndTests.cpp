@@ -56,7 +56,7 @@ protected:
 TEST_F(LevelFlowEndToEndTests, LevelPlayedThroughItsStagesIsWonSavedAndLeft)
 {
     std::vector<std::string> completions;
-    _levels->LevelCompleted.Add([&] { completions.push_back("completed"); });
+    _levels->LevelCompleted().Add([&] { completions.push_back("completed"); });
     Starter->StartSelectedLevel(true);
     ASSERT_TRUE(StepUntilLevelRuns());
 

@@ -42,9 +42,9 @@ protected:
     {
         _table = Table(levelCount);
         _progress = std::make_unique<LevelsProgress>(_table, _completed, _stats, _selection);
-        _progress->Updated.Add([this] { _events += "U"; });
-        _progress->LevelCompleted.Add([this] { _events += "C"; });
-        _progress->Reloaded.Add([this] { _events += "R"; });
+        _progress->Updated().Add([this] { _events += "U"; });
+        _progress->LevelCompleted().Add([this] { _events += "C"; });
+        _progress->Reloaded().Add([this] { _events += "R"; });
     }
     [[nodiscard]] const Meta::ILevelConfig& Level(int number) const
     {

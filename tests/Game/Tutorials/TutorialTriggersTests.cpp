@@ -152,7 +152,7 @@ TEST_F(TutorialTriggersTests, LevelWonTriggersShareOneResultListenerPerGameplayC
     auto firstFired = Arm(first);
 
     Engine::DI::Container gameplay;
-    auto install = std::make_shared<Core::States::GameplayContextInstallState>(nullptr, nullptr);
+    auto install = std::make_shared<Core::States::GameplayContextInstallState>(nullptr, nullptr, *Runtime);
     auto enter = [&]
     {
         machine->RaiseEntering(install);

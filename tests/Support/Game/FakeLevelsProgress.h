@@ -21,7 +21,7 @@ public:
         CompletedCalls.push_back(config.Base().Number());
         Completed.insert(config.Base().Number());
         MoveToLevelNumber(config.Base().Number() + 1);
-        LevelCompleted.Raise();
+        _levelCompleted.Raise();
     }
     void RegisterLevelAttempt(const Meta::ILevelConfig& levelConfig) override
     {
@@ -44,7 +44,7 @@ public:
     void MoveToLevelNumber(int levelNumber) override
     {
         Selected = levelNumber;
-        Updated.Raise();
+        _updated.Raise();
     }
     [[nodiscard]] std::shared_ptr<const Meta::ILevelConfig> GetSelectedLevelConfig() const override
     {

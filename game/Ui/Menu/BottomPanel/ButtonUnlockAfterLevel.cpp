@@ -6,7 +6,7 @@ void ButtonUnlockAfterLevel::Awake()
 {
     if (_levelsProgress)
     {
-        _levelsProgress->Updated.Add(this, &ButtonUnlockAfterLevel::UpdateButton);
+        _levelsProgress->Updated().Add(this, &ButtonUnlockAfterLevel::UpdateButton);
         UpdateButton();
     }
 }
@@ -15,7 +15,7 @@ void ButtonUnlockAfterLevel::OnDestroy()
 {
     if (_levelsProgress)
     {
-        _levelsProgress->Updated.Remove(this, &ButtonUnlockAfterLevel::UpdateButton);
+        _levelsProgress->Updated().Remove(this, &ButtonUnlockAfterLevel::UpdateButton);
     }
 }
 

@@ -40,8 +40,8 @@ void LevelIslandsView::OnEnable()
     {
         return;
     }
-    _levelsProgress->LevelCompleted.Add(this, &LevelIslandsView::Init);
-    _levelsProgress->Updated.Add(this, &LevelIslandsView::Init);
+    _levelsProgress->LevelCompleted().Add(this, &LevelIslandsView::Init);
+    _levelsProgress->Updated().Add(this, &LevelIslandsView::Init);
     Init();
 }
 
@@ -51,8 +51,8 @@ void LevelIslandsView::OnDisable()
     {
         return;
     }
-    _levelsProgress->LevelCompleted.Remove(this, &LevelIslandsView::Init);
-    _levelsProgress->Updated.Remove(this, &LevelIslandsView::Init);
+    _levelsProgress->LevelCompleted().Remove(this, &LevelIslandsView::Init);
+    _levelsProgress->Updated().Remove(this, &LevelIslandsView::Init);
 }
 
 void LevelIslandsView::Init()

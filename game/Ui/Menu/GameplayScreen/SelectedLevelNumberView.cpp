@@ -7,7 +7,7 @@ namespace Ui::Menu
 void SelectedLevelNumberView::Construct(std::shared_ptr<Progress::ILevelsProgress> progress)
 {
     _progress = std::move(progress);
-    _progress->Updated.Add(this, &SelectedLevelNumberView::UpdateView);
+    _progress->Updated().Add(this, &SelectedLevelNumberView::UpdateView);
     UpdateView();
 }
 
@@ -23,7 +23,7 @@ void SelectedLevelNumberView::OnDestroy()
 {
     if (_progress)
     {
-        _progress->Updated.Remove(this, &SelectedLevelNumberView::UpdateView);
+        _progress->Updated().Remove(this, &SelectedLevelNumberView::UpdateView);
     }
 }
 } // namespace Ui::Menu
