@@ -29,6 +29,7 @@
 #include "Glyphic/AddressablesGlyLoader/GlyphicInitializer.h"
 #include "Meta/GearsMeta.h"
 #include "Meta/UnitsMeta.h"
+#include "Support/BootedGame.h"
 #include "Support/Game/SeededSaves.h"
 #include "Support/TempFolder.h"
 #include "Support/UiDriver.h"
@@ -54,90 +55,9 @@
 
 namespace
 {
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The game started headless on a fresh data folder, as a player who has finished the first-launch tutorial, and
-// stepped until its main menu is in front.
-class BootedGame
-{
-public:
-    BootedGame()
-    {
-        Engine::Log::SetConsoleEnabled(false);
-        Engine::DataFolder::SetRoot(_data.Path());
-        Engine::PlayerPrefs::ResetShared();
-        _runtime = std::make_unique<Engine::Runtime>();
-        _runtime->SetActiveScene(&_runtime->CreateScene("Bench"));
-        Testing::SaveCompletedTutorials({"FirstEnter"});
-        Engine::DI::Container::ResetProject();
-        Boot::GameBoot::ResetInitialized();
-        Glyphic::AddressablesGlyLoader::GlyphicInitializer::Reset();
-        Engine::AssetCatalog::Global().SetDataDirectory(COGFORT_DATA_DIR);
-        Content::RegisterBootContent();
-        Boot::GameStart::Start(false);
-        Require(_runtime->StepUntil(
-                    []
-                    {
-                        auto& scenes = Engine::SceneManager::Current();
-                        auto* active = scenes.ActiveScene();
-                        return active != nullptr && active->Name() == "MainMenu" &&
-                               scenes.FindScene("LoadingScreen Default") == nullptr;
-                    },
-                    600, kFrame),
-                "the menu did not come up");
-    }
-    BootedGame(const BootedGame&) = delete;
-    BootedGame& operator=(const BootedGame&) = delete;
-    ~BootedGame()
-    {
-        Engine::SaveWriter::Shared().Flush();
-        Engine::DI::Container::ResetProject();
-        _runtime.reset();
-        Engine::PlayerPrefs::ResetShared();
-        Engine::DataFolder::SetRoot({});
-        Core::ActionStage::Character::All().clear();
-    }
-
-    [[nodiscard]] Engine::Runtime& Runtime() const { return *_runtime; }
-    void Step() const { _runtime->Step(kFrame); }
-
-    static void Require(bool condition, const char* what)
-    {
-        if (!condition)
-        {
-            throw std::runtime_error(what);
-        }
-    }
-
-    [[nodiscard]] static std::shared_ptr<Engine::DI::Container> Gameplay()
-    {
-        auto* scene = Engine::SceneManager::Current().FindScene("Gameplay");
-        return scene != nullptr ? scene->GetAttachment<Engine::DI::Container>() : nullptr;
-    }
-    [[nodiscard]] static std::shared_ptr<Core::GameLoop::GameplayStatePublisher> Publisher()
-    {
-        auto container = Gameplay();
-        return container ? container->TryResolve<Core::GameLoop::GameplayStatePublisher>() : nullptr;
-    }
-
-    // Starts the selected level (level 1 for a new player) and steps until its first Prepare is published.
-    void StartLevel() const
-    {
-        Engine::DI::Container::Project().Resolve<Core::LevelStarter::GameplayLevelStarter>()->StartSelectedLevel(false);
-        Require(_runtime->StepUntil(
-                    []
-                    {
-                        auto publisher = Publisher();
-                        return publisher && publisher->StageNumber() >= 1;
-                    },
-                    600, kFrame),
-                "the level did not start");
-    }
-
-private:
-    Testing::TempFolder _data;
-    std::unique_ptr<Engine::Runtime> _runtime;
-};
+using Bench::BootedGame;
+using Bench::kFrame;
+using Bench::Require;
 
 template <class TScreen> bool Shown(const Engine::Runtime& runtime)
 {
@@ -157,97 +77,18 @@ void BM_IdleMenuFrame(benchmark::State& state)
     }
 }
 
-// Unlocks every cell and lays a one-cell gear on each free one.
-void FillTheBoard()
-{
-    auto container = BootedGame::Gameplay();
-    auto spawner = container->Resolve<Core::GameGrid::GearSpawner>();
-    auto grid = container->Resolve<Core::GameGrid::IGameGrid>();
-    auto placement = container->Resolve<Core::GameGrid::IGridPlacement>();
-    auto points = container->Resolve<Core::GameGrid::IGridPointsManager>();
-    const Meta::GearConfig* single = nullptr;
-    for (const auto& config : Engine::DI::Container::Project().Resolve<Meta::GearsMeta>()->Configs())
-    {
-        if (single == nullptr && config.Level == 1 && config.LocalCoords().size() == 1)
-        {
-            single = &config;
-        }
-    }
-    BootedGame::Require(single != nullptr, "no one-cell gear");
-    for (const auto& point : grid->Points())
-    {
-        point->Unlock();
-        Core::GameGrid::ItemOnGridInfo info;
-        if (points->IsBusy(*point, info))
-        {
-            continue;
-        }
-        spawner->Respawn(std::vector<Meta::GearConfig>{*single});
-        auto* gear = spawner->SortingRoot().Gears().front();
-        spawner->Take(*gear);
-        placement->PlaceItem(*gear, {point});
-    }
-}
-
-// 30 units a side that outlive the benchmark, standing between the towers, and 100 slow arrows at the enemies.
-void FillTheField(Core::ActionStage::FightView& fight)
-{
-    using namespace Core::ActionStage;
-    auto container = BootedGame::Gameplay();
-    auto units = Engine::DI::Container::Project().Resolve<Meta::UnitsMeta>();
-    auto skins = container->Resolve<Core::Configs::CharacterSkinsConfig>();
-    auto spawner = container->Resolve<IFightSpawner>();
-    Tower* ally = fight.AllyTower();
-    Tower* enemyTower = nullptr;
-    for (auto* tower : Engine::Runtime::Instance().FindObjectsOfType<Tower>())
-    {
-        enemyTower = tower != ally ? tower : enemyTower;
-    }
-    BootedGame::Require(ally != nullptr && enemyTower != nullptr, "no towers");
-    for (Tower* tower : {ally, enemyTower})
-    {
-        tower->GetHealth()->SetMinAmount(tower->GetHealth()->Amount());
-    }
-    auto playerMeta = units->GetPlayerUnit("swordsman-1").MetasByLevel().front();
-    playerMeta.Meta.Health = 1000000;
-    Meta::UnitMeta enemyMeta = units->EnemyUnits().front();
-    enemyMeta.Health = 1000000;
-    const auto& enemySkin = skins->GetEnemySkin(enemyMeta.Id);
-    const Engine::Vector3 middle = (ally->GetTransform().Position() + enemyTower->GetTransform().Position()) * 0.5f;
-    std::vector<Character*> enemies;
-    for (int i = 0; i < 30; ++i)
-    {
-        BootedGame::Require(fight.SpawnAlly(playerMeta), "no ally");
-        const Engine::Vector3 place =
-            middle + Engine::Vector3(0.3f + 0.2f * static_cast<float>(i / 10), 0.0f, 0.1f * static_cast<float>(i % 10));
-        auto& object = spawner->Spawn(*enemySkin.Prefab, place, Engine::Quaternion::Identity());
-        auto* enemy = object.GetComponent<Character>();
-        enemy->Init(Team::Enemies, enemyMeta, *ally, enemySkin, 1.0f, 1.0f, 1.0f);
-        enemies.push_back(enemy);
-    }
-    for (int i = 0; i < 100; ++i)
-    {
-        auto& object = Engine::GameObject::Create("Shot");
-        object.GetTransform().SetPosition(ally->GetTransform().Position() +
-                                          Engine::Vector3(0.0f, 5.0f, 0.05f * static_cast<float>(i)));
-        auto& bullet =
-            object.AddComponentWith<Core::Bullet::Bullet>([](Core::Bullet::Bullet& b) { b.SetSpeed(0.001f); });
-        bullet.SetTarget(enemies[static_cast<size_t>(i) % enemies.size()], nullptr, Damage(0.0f));
-    }
-}
-
 void BM_BusyLevelFrame(benchmark::State& state)
 {
     Engine::Random::InitState(20261229);
     BootedGame game;
     game.StartLevel();
-    FillTheBoard();
+    Bench::FillTheBoard();
     game.Step();
     Testing::UiDriver ui(game.Runtime());
-    BootedGame::Require(ui.Click("PlayButton"), "no play button");
+    Require(ui.Click("PlayButton"), "no play button");
     auto* fight = game.Runtime().FindFirstObjectOfType<Core::ActionStage::FightView>();
-    BootedGame::Require(fight != nullptr && fight->IsRunning(), "no fight");
-    FillTheField(*fight);
+    Require(fight != nullptr && fight->IsRunning(), "no fight");
+    Bench::FillTheField(*fight);
     // The units meet in the middle and the gears get going.
     game.Runtime().StepFrames(120, kFrame);
     for (auto _ : state)
