@@ -253,8 +253,12 @@ private:
 // Steps the game one frame untimed, then times the frame's render list built and drawn.
 void DrawFrames(benchmark::State& state, BootedGame& game, OffscreenTarget& target)
 {
-    // The first frame paints every texture once.
-    target.Draw(game.Runtime());
+    // A running game: every texture painted, and what stays the same settled in the renderer's layer.
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game.Runtime().Step(kFrame);
+        target.Draw(game.Runtime());
+    }
     for (auto _ : state)
     {
         state.PauseTiming();

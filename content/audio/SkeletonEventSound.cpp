@@ -7,7 +7,7 @@ namespace Content
 void SkeletonEventSound::Setup(Engine::SkeletonAnimator& skeleton, std::string eventName, Engine::AudioClipPtr clip)
 {
     _skeleton = skeleton;
-    _eventName = std::move(eventName);
+    _eventName = eventName;
     _clip = std::move(clip);
 }
 

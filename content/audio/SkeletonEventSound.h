@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Hollin/AudioService/IAudioService.h"
+#include "engine/Animation/AnimationName.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
@@ -35,7 +36,7 @@ private:
     void OnEvent(const Engine::SkeletonEvent& event);
 
     Engine::Ref<Engine::SkeletonAnimator> _skeleton;
-    std::string _eventName;
+    Engine::AnimationName _eventName;
     Engine::AudioClipPtr _clip;
     std::shared_ptr<Hollin::AudioService::IAudioService> _audioService;
 };

@@ -50,6 +50,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Color.h"
 #include "engine/Scenes/ObjectTemplate.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Storage/SaveWriter.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"

@@ -6,6 +6,7 @@
 #include "Hollin/Utils/Fps/FpsCounter.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"

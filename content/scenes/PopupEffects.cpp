@@ -10,6 +10,7 @@
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimationCurve.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Runtime.h"
 
 namespace Content
 {

@@ -17,7 +17,7 @@ Engine::Task<> EventSystemInstallState::EnterAsync(std::shared_ptr<Engine::DI::C
         throw std::runtime_error(std::string("No built-in template ") + kTemplatePath);
     }
     Engine::TemplateOptions options;
-    options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+    options.TargetScene = &container->Resolve<Engine::Runtime>()->PersistentScene();
     objectTemplate->Instantiate(options, container.get());
     return Engine::CompletedTask();
 }

@@ -3,6 +3,7 @@
 #include "Core/Camera/CameraStackInstaller.h"
 #include "Hollin/SceneLoading/SceneLoadingInstaller.h"
 #include "Hollin/Services/ApplicationEventsInstaller.h"
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Hollin/Services/ObjectSpawnerMonoInstaller.h"
 #include "Hollin/StateMachine/StateMachineInstaller.h"
 #include "engine/Core/GameObject.h"
@@ -18,7 +19,10 @@ void ProjectContext::Register()
 
 void ProjectContext::Install(Engine::DI::Container& container)
 {
-    auto& object = Engine::GameObject::Create("ProjectContext", Engine::Runtime::Instance().PersistentScene());
+    // The one read of the running runtime: the engine makes it before any container exists.
+    auto& runtime = Engine::Runtime::Instance();
+    Hollin::Services::EngineServicesInstaller(runtime).InstallBindings(container);
+    auto& object = Engine::GameObject::Create("ProjectContext", runtime.PersistentScene());
     Engine::DI::MonoInstaller* installers[] = {
         &object.AddComponent<Hollin::StateMachine::StateMachineInstaller>(),
         &object.AddComponent<Hollin::SceneLoading::SceneLoadingInstaller>(),

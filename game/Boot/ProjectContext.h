@@ -14,7 +14,7 @@ class ProjectContext
 public:
     // Makes the project container run Install when it is made.
     static void Register();
-    // State machine, scene loading, application events, then the object spawner.
+    // The engine services, then the state machine, scene loading, application events and the object spawner.
     static void Install(Engine::DI::Container& container);
 };
 } // namespace Boot

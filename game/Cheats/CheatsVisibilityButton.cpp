@@ -19,7 +19,7 @@ void CheatsVisibilityButton::OnClicked()
             return;
         }
         Engine::TemplateOptions options;
-        options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+        options.TargetScene = &_runtime->PersistentScene();
         Engine::GameObject& instance = _listenerTemplate->Instantiate(options);
         auto* listener = instance.GetComponentInChildren<CheatsVisibilityListener>(true);
         if (listener == nullptr)

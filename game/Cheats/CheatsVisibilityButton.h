@@ -4,11 +4,13 @@
 
 #include "Hollin/Utils/UI/ClickableButton.h"
 #include "engine/Core/Ref.h"
+#include "engine/DI/Injectable.h"
 
 namespace Engine
 {
 class ObjectTemplate;
-}
+class Runtime;
+} // namespace Engine
 
 namespace Cheats
 {
@@ -16,9 +18,10 @@ class CheatsVisibilityListener;
 
 // Hides the developer tools: the first click creates the reveal overlay (kept across scene loads), every click
 // shows it.
-class CheatsVisibilityButton : public Hollin::Utils::ClickableButton
+class CheatsVisibilityButton : public Engine::DI::Injectable<CheatsVisibilityButton, Hollin::Utils::ClickableButton>
 {
 public:
+    void Construct(Engine::Runtime& runtime) { _runtime = &runtime; }
     void SetListenerTemplate(std::shared_ptr<const Engine::ObjectTemplate> listenerTemplate)
     {
         _listenerTemplate = std::move(listenerTemplate);
@@ -31,5 +34,6 @@ protected:
 private:
     std::shared_ptr<const Engine::ObjectTemplate> _listenerTemplate;
     Engine::Ref<CheatsVisibilityListener> _createdListener;
+    Engine::Runtime* _runtime = nullptr;
 };
 } // namespace Cheats

@@ -37,7 +37,7 @@ Engine::Task<> ProgressInstallState::EnterAsync(std::shared_ptr<Engine::DI::Cont
 
 Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto storage = CreateStorage<SavedUserSettings>();
+    auto storage = CreateStorage<SavedUserSettings>(*container->Resolve<Engine::SaveWriter>());
     Engine::Task<> load = storage->LoadAsync();
     co_await load;
     container->BindInterfacesTo<UserSettings>().WithArguments(storage);
@@ -45,9 +45,10 @@ Engine::Task<> ProgressInstallState::BindUserSettings(std::shared_ptr<Engine::DI
 
 Engine::Task<> ProgressInstallState::BindLevelsProgress(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto completed = CreateRepository<CompletedLevel>();
-    auto stats = CreateRepository<LevelStats>();
-    auto selection = CreateStorage<UserLevelSelection>();
+    auto& writer = *container->Resolve<Engine::SaveWriter>();
+    auto completed = CreateRepository<CompletedLevel>(writer);
+    auto stats = CreateRepository<LevelStats>(writer);
+    auto selection = CreateStorage<UserLevelSelection>(writer);
     std::vector<Engine::Task<>> loads;
     loads.push_back(completed->LoadAsync());
     loads.push_back(stats->LoadAsync());

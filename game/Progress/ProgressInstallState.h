@@ -11,6 +11,7 @@
 #include "engine/DI/Container.h"
 #include "engine/DI/TypeNames.h"
 #include "engine/Log/Log.h"
+#include "engine/Storage/SaveWriter.h"
 
 namespace Progress
 {
@@ -22,33 +23,39 @@ class ProgressInstallState final : public Hollin::StateMachine::IEnterableState<
 public:
     Engine::Task<> EnterAsync(std::shared_ptr<Engine::DI::Container> container) override;
 
-    // The processor of TData's save file as DataConstants lists it. A type the table lacks is logged and gets no
-    // name, which the processor refuses, so nothing is ever written outside the save folder.
+    // The processor of TData's save file as DataConstants lists it, writing through the writer. A type the table
+    // lacks is logged and gets no name, which the processor refuses, so nothing is ever written outside the save
+    // folder.
     template <class TData>
-    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::IDataProcessor> CreateDataProcessor(bool wrapData)
+    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::IDataProcessor>
+    CreateDataProcessor(Engine::SaveWriter& writer, bool wrapData)
     {
         DataInfo info;
         if (!DataConstants::GetDataInfo<TData>(info))
         {
             Engine::Log::Error(fmt::format("DataInfo For Type: {0} not found.", Engine::DI::TypeName<TData>()));
         }
-        return std::make_shared<Hollin::DataSaving::JsonDataProcessor>(std::string(info.Collection),
+        return std::make_shared<Hollin::DataSaving::JsonDataProcessor>(writer, std::string(info.Collection),
                                                                        std::string(info.Key), wrapData);
     }
 
     template <class TData>
-    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::Repository<TData>> CreateRepository()
+    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::Repository<TData>>
+    CreateRepository(Engine::SaveWriter& writer)
     {
-        return std::make_shared<Hollin::DataSaving::Repository<TData>>(CreateDataProcessor<TData>(true));
+        return std::make_shared<Hollin::DataSaving::Repository<TData>>(CreateDataProcessor<TData>(writer, true));
     }
 
-    template <class TData> [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::DataStorage<TData>> CreateStorage()
+    template <class TData>
+    [[nodiscard]] static std::shared_ptr<Hollin::DataSaving::DataStorage<TData>>
+    CreateStorage(Engine::SaveWriter& writer)
     {
-        return std::make_shared<Hollin::DataSaving::DataStorage<TData>>(CreateDataProcessor<TData>(true));
+        return std::make_shared<Hollin::DataSaving::DataStorage<TData>>(CreateDataProcessor<TData>(writer, true));
     }
 
-    // Loads the list of TSaved, then binds TProgress over it, created at once. The boot's record types must name
-    // their file at compile time, so none of them can miss the table.
+    // Loads the list of TSaved, then binds TProgress over it, created at once; its file is written through the
+    // container's save writer. The boot's record types must name their file at compile time, so none of them can
+    // miss the table.
     template <class TProgress, HasDataInfo TSaved>
     static Engine::Task<> BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container);
     // The same over a one-record store of TSaved.
@@ -67,7 +74,8 @@ public:
 template <class TProgress, HasDataInfo TSaved>
 Engine::Task<> ProgressInstallState::BindSimpleProgress(std::shared_ptr<Engine::DI::Container> container)
 {
-    std::shared_ptr<Hollin::DataSaving::IRepository<TSaved>> repository = CreateRepository<TSaved>();
+    std::shared_ptr<Hollin::DataSaving::IRepository<TSaved>> repository =
+        CreateRepository<TSaved>(*container->template Resolve<Engine::SaveWriter>());
     Engine::Task<> load = repository->LoadAsync();
     co_await load;
     container->template BindInterfacesTo<TProgress>().WithArguments(repository).NonLazy();
@@ -76,7 +84,7 @@ Engine::Task<> ProgressInstallState::BindSimpleProgress(std::shared_ptr<Engine::
 template <class TProgress, class TSaved>
 Engine::Task<> ProgressInstallState::BindSimpleStorage(std::shared_ptr<Engine::DI::Container> container)
 {
-    auto storage = CreateStorage<TSaved>();
+    auto storage = CreateStorage<TSaved>(*container->template Resolve<Engine::SaveWriter>());
     Engine::Task<> load = storage->LoadAsync();
     co_await load;
     container->template BindInterfacesTo<TProgress>().WithArguments(storage).NonLazy();

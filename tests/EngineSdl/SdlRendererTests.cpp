@@ -216,6 +216,30 @@ class SdlRendererTests : public Testing::RuntimeFixture
 {
 };
 
+// Settled items go to the layer ahead of items that keep changing only where they do not overlap them.
+TEST_F(SdlRendererTests, ItemsKeptAheadOfChangingOnesKeepTheirPixels)
+{
+    Target drawn(540, 960);
+    for (unsigned frame = 0; frame < 2 * SdlRenderer::kLayerSettleFrames; ++frame)
+    {
+        std::vector<RenderItem> items = BoardItems();
+        const float step = static_cast<float>(frame);
+        // A coin slides under the row's panels and over its neighbours; the glass comes and goes; a caption
+        // changes now and then.
+        items[2].Quads[0] = Box(60.0f + 12.0f * step, 500.0f - 4.0f * step, 100, 100);
+        if (frame % 9 < 3)
+        {
+            items.erase(items.begin() + 20);
+        }
+        items.back().Text = "PLAY " + std::to_string(frame / 7);
+        const RenderList list = ListOf(items);
+        drawn.Drawer->Draw(list, kClear);
+        Target alone(540, 960);
+        alone.Drawer->Draw(list, kClear);
+        ASSERT_TRUE(drawn.Pixels() == alone.Pixels()) << "frame " << frame;
+    }
+}
+
 TEST_F(SdlRendererTests, DrawIfChangedSkipsOnlyAFrameThatLooksTheSame)
 {
     Target target(540, 960);

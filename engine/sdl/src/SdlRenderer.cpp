@@ -95,6 +95,13 @@ bool SamePicture(const SpritePtr& a, const SpritePtr& b)
            a->BaseColor == b->BaseColor;
 }
 
+// Whether two screen areas share any point; an empty one shares none.
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.width > 0.0f && a.height > 0.0f && b.width > 0.0f && b.height > 0.0f && a.x < b.x + b.width &&
+           b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // Whether two items draw the same pixels (the source object aside).
 bool SameLook(const RenderItem& a, const RenderItem& b)
 {
@@ -152,71 +159,105 @@ SdlRenderer::~SdlRenderer()
 
 void SdlRenderer::Draw(const RenderList& list, const Color& clearColor)
 {
-    DrawFrame(list, clearColor, UnchangedPrefix(list, clearColor));
+    bool allSame = false;
+    DrawFrame(list, clearColor, UnchangedFrames(list, clearColor, allSame));
 }
 
 bool SdlRenderer::DrawIfChanged(const RenderList& list, const Color& clearColor)
 {
-    const size_t unchanged = UnchangedPrefix(list, clearColor);
-    if (unchanged == list.Size() && unchanged == _shown.size() && _hasShown)
+    bool allSame = false;
+    std::vector<unsigned> unchangedFrames = UnchangedFrames(list, clearColor, allSame);
+    if (allSame)
     {
         return false;
     }
-    DrawFrame(list, clearColor, unchanged);
+    DrawFrame(list, clearColor, std::move(unchangedFrames));
     return true;
 }
 
 void SdlRenderer::Invalidate()
 {
     _hasShown = false;
-    _layerItems = 0;
+    _layerReady = false;
 }
 
-size_t SdlRenderer::UnchangedPrefix(const RenderList& list, const Color& clearColor) const
+std::vector<unsigned> SdlRenderer::UnchangedFrames(const RenderList& list, const Color& clearColor, bool& allSame) const
 {
+    const auto& items = list.Items();
+    std::vector<unsigned> frames(items.size(), 0);
+    allSame = false;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     if (!_hasShown || !(clearColor == _shownClear) || width != _shownWidth || height != _shownHeight)
     {
-        return 0;
+        return frames;
     }
-    const auto& items = list.Items();
-    const size_t count = std::min(items.size(), _shown.size());
-    size_t same = 0;
-    while (same < count && SameLook(items[same], _shown[same]))
+    // Each item is looked for in the last frame from where the one before it was found, a little way ahead, so
+    // items that came, went or changed leave the match of the others in place.
+    constexpr size_t kLookAhead = 64;
+    allSame = items.size() == _shown.size();
+    size_t next = 0;
+    for (size_t index = 0; index < items.size(); ++index)
     {
-        ++same;
+        const size_t end = std::min(_shown.size(), next + kLookAhead);
+        for (size_t at = next; at < end; ++at)
+        {
+            if (SameLook(items[index], _shown[at]))
+            {
+                frames[index] = std::min(_unchangedFrames[at] + 1, kLayerSettleFrames);
+                next = at + 1;
+                break;
+            }
+        }
+        allSame = allSame && frames[index] > 0 && next == index + 1;
     }
-    return same;
+    return frames;
 }
 
-void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, size_t unchanged)
+void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, std::vector<unsigned> unchangedFrames)
 {
     ++_frame;
     SDL_RenderSetClipRect(_renderer, nullptr);
     const auto& items = list.Items();
-    // The layer takes only items that have looked the same for a while: an item that changes now and then would
-    // otherwise have it drawn again from the bottom each time.
-    size_t settled = 0;
-    while (settled < unchanged && _unchangedFrames[settled] + 1 >= kLayerSettleFrames)
+    // The layer takes the items that have looked the same for a while and overlap no item left out before them.
+    std::vector<const RenderItem*> layered;
+    std::vector<const RenderItem*> onTop;
+    std::vector<Rect> onTopAreas;
+    for (size_t index = 0; index < items.size(); ++index)
     {
-        ++settled;
+        const Rect area = AreaOf(items[index]);
+        const bool settled = unchangedFrames[index] >= kLayerSettleFrames;
+        if (settled &&
+            std::none_of(onTopAreas.begin(), onTopAreas.end(), [&](const Rect& other) { return Overlap(area, other); }))
+        {
+            layered.push_back(&items[index]);
+            continue;
+        }
+        onTop.push_back(&items[index]);
+        onTopAreas.push_back(area);
     }
-    const size_t layered = std::max(_layerItems <= unchanged ? _layerItems : 0, settled);
-    size_t from = 0;
-    if (layered > 0 && UpdateLayer(items, layered, unchanged, clearColor))
+    if (!layered.empty() && UpdateLayer(layered, clearColor))
     {
         CopyLayer();
-        from = layered;
+        DrawItems(onTop);
     }
     else
     {
-        _layerItems = 0;
+        std::vector<const RenderItem*> all;
+        all.reserve(items.size());
+        for (const RenderItem& item : items)
+        {
+            all.push_back(&item);
+        }
         Clear(clearColor);
+        DrawItems(all);
     }
-    DrawItems(items, from, items.size());
-    Remember(list, clearColor, unchanged);
+    _shown = items;
+    _unchangedFrames = std::move(unchangedFrames);
+    _shownClear = clearColor;
+    SDL_GetRendererOutputSize(_renderer, &_shownWidth, &_shownHeight);
+    _hasShown = true;
     ForgetUnusedTexts();
 }
 
@@ -249,11 +290,11 @@ void SdlRenderer::Clear(const Color& clearColor)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawItems(const std::vector<RenderItem>& items, size_t from, size_t to)
+void SdlRenderer::DrawItems(const std::vector<const RenderItem*>& items)
 {
-    for (size_t index = from; index < to; ++index)
+    for (const RenderItem* drawn : items)
     {
-        const RenderItem& item = items[index];
+        const RenderItem& item = *drawn;
         if (!item.Clipped)
         {
             DrawItem(item);
@@ -294,8 +335,7 @@ void SdlRenderer::DrawItems(const std::vector<RenderItem>& items, size_t from, s
     }
 }
 
-bool SdlRenderer::UpdateLayer(const std::vector<RenderItem>& items, size_t count, size_t unchanged,
-                              const Color& clearColor)
+bool SdlRenderer::UpdateLayer(const std::vector<const RenderItem*>& items, const Color& clearColor)
 {
     int width = 0;
     int height = 0;
@@ -307,7 +347,7 @@ bool SdlRenderer::UpdateLayer(const std::vector<RenderItem>& items, size_t count
             SDL_DestroyTexture(_layer);
             _layer = nullptr;
         }
-        _layerItems = 0;
+        _layerReady = false;
         if (!SDL_RenderTargetSupported(_renderer) || width <= 0 || height <= 0)
         {
             return false;
@@ -323,12 +363,21 @@ bool SdlRenderer::UpdateLayer(const std::vector<RenderItem>& items, size_t count
         _layerWidth = width;
         _layerHeight = height;
     }
-    // Items past the unchanged ones may have changed: the layer starts again from the clear colour.
-    if (_layerItems > unchanged)
+    // What the layer holds must be where these items start; then only the ones after it are drawn on it.
+    size_t kept = 0;
+    if (_layerReady && clearColor == _layerClear)
     {
-        _layerItems = 0;
+        while (kept < std::min(items.size(), _layered.size()) && SameLook(*items[kept], _layered[kept]))
+        {
+            ++kept;
+        }
     }
-    if (_layerItems == count)
+    if (kept < _layered.size())
+    {
+        _layerReady = false;
+        kept = 0;
+    }
+    if (_layerReady && kept == items.size())
     {
         return true;
     }
@@ -341,13 +390,20 @@ bool SdlRenderer::UpdateLayer(const std::vector<RenderItem>& items, size_t count
     }
     // The layer is as large as the target, so the same logical size maps the game's pixels to the same pixels.
     SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
-    if (_layerItems == 0)
+    if (!_layerReady)
     {
         Clear(clearColor);
+        _layered.clear();
     }
-    DrawItems(items, _layerItems, count);
+    const std::vector<const RenderItem*> added(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+    DrawItems(added);
     SDL_SetRenderTarget(_renderer, nullptr);
-    _layerItems = count;
+    for (const RenderItem* item : added)
+    {
+        _layered.push_back(*item);
+    }
+    _layerClear = clearColor;
+    _layerReady = true;
     return true;
 }
 
@@ -363,26 +419,6 @@ void SdlRenderer::CopyLayer()
     SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
     SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
-}
-
-void SdlRenderer::Remember(const RenderList& list, const Color& clearColor, size_t unchanged)
-{
-    const auto& items = list.Items();
-    _shown.resize(items.size());
-    _unchangedFrames.resize(items.size());
-    for (size_t index = 0; index < items.size(); ++index)
-    {
-        if (index < unchanged)
-        {
-            _unchangedFrames[index] = std::min(_unchangedFrames[index] + 1, kLayerSettleFrames);
-            continue;
-        }
-        _shown[index] = items[index];
-        _unchangedFrames[index] = 0;
-    }
-    _shownClear = clearColor;
-    SDL_GetRendererOutputSize(_renderer, &_shownWidth, &_shownHeight);
-    _hasShown = true;
 }
 
 void SdlRenderer::ForgetUnusedTexts()
@@ -635,18 +671,18 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, in
     return texture;
 }
 
-void SdlRenderer::DrawText(const RenderItem& item)
+bool SdlRenderer::PlaceText(const RenderItem& item, SDL_Texture*& texture, SDL_FRect& target)
 {
     if (item.Text.empty() || item.Quads.empty() || item.FontSize <= 0.0f)
     {
-        return;
+        return false;
     }
     int width = 0;
     int height = 0;
-    SDL_Texture* texture = TextTexture(item.Text, static_cast<int>(std::nearbyint(item.FontSize)), width, height);
+    texture = TextTexture(item.Text, static_cast<int>(std::nearbyint(item.FontSize)), width, height);
     if (!texture)
     {
-        return;
+        return false;
     }
     const auto& corners = item.Quads[0].Corners;
     float minX = corners[0].x;
@@ -664,6 +700,18 @@ void SdlRenderer::DrawText(const RenderItem& item)
     const float h = static_cast<float>(height);
     const float x = minX + (maxX - minX - w) * item.TextAlignment.x;
     const float y = minY + (maxY - minY - h) * item.TextAlignment.y;
+    target = {x, static_cast<float>(_height) - (y + h), w, h};
+    return true;
+}
+
+void SdlRenderer::DrawText(const RenderItem& item)
+{
+    SDL_Texture* texture = nullptr;
+    SDL_FRect target;
+    if (!PlaceText(item, texture, target))
+    {
+        return;
+    }
     Color tint = item.Tint;
     if (item.Grey)
     {
@@ -673,7 +721,79 @@ void SdlRenderer::DrawText(const RenderItem& item)
     const SDL_Color color = ToSdl(tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const SDL_FRect target{x, static_cast<float>(_height) - (y + h), w, h};
     SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+}
+
+Rect SdlRenderer::AreaOf(const RenderItem& item)
+{
+    // Two screen pixels at least: rounding to the target's pixels moves an edge by less than one.
+    constexpr float kMargin = 4.0f;
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+    if (item.Kind == RenderItemKind::Text)
+    {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect target;
+        if (!PlaceText(item, texture, target))
+        {
+            return {};
+        }
+        minX = target.x;
+        maxX = target.x + target.w;
+        minY = static_cast<float>(_height) - (target.y + target.h);
+        maxY = static_cast<float>(_height) - target.y;
+    }
+    else
+    {
+        if (item.Quads.empty())
+        {
+            return {};
+        }
+        minX = maxX = item.Quads[0].Corners[0].x;
+        minY = maxY = item.Quads[0].Corners[0].y;
+        for (const RenderQuad& quad : item.Quads)
+        {
+            for (const Vector2& corner : quad.Corners)
+            {
+                minX = std::min(minX, corner.x);
+                maxX = std::max(maxX, corner.x);
+                minY = std::min(minY, corner.y);
+                maxY = std::max(maxY, corner.y);
+            }
+        }
+    }
+    minX -= kMargin;
+    minY -= kMargin;
+    maxX += kMargin;
+    maxY += kMargin;
+    if (item.Clipped)
+    {
+        if (item.ClipRects.empty())
+        {
+            return {};
+        }
+        float clipMinX = item.ClipRects[0].x;
+        float clipMinY = item.ClipRects[0].y;
+        float clipMaxX = clipMinX;
+        float clipMaxY = clipMinY;
+        for (const Rect& clip : item.ClipRects)
+        {
+            clipMinX = std::min(clipMinX, clip.x);
+            clipMinY = std::min(clipMinY, clip.y);
+            clipMaxX = std::max(clipMaxX, clip.x + clip.width);
+            clipMaxY = std::max(clipMaxY, clip.y + clip.height);
+        }
+        minX = std::max(minX, clipMinX - kMargin);
+        minY = std::max(minY, clipMinY - kMargin);
+        maxX = std::min(maxX, clipMaxX + kMargin);
+        maxY = std::min(maxY, clipMaxY + kMargin);
+    }
+    if (!(maxX > minX && maxY > minY))
+    {
+        return {};
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 } // namespace Engine

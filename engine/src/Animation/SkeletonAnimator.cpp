@@ -22,17 +22,17 @@ void SkeletonAnimator::Initialize()
     _skin = _data && !_data->Skins.empty() ? _data->Skins.front() : std::string();
 }
 
-const SkeletonAnimationData& SkeletonAnimator::Find(const std::string& name) const
+const SkeletonAnimationData& SkeletonAnimator::Find(AnimationName name) const
 {
     const SkeletonAnimationData* animation = _data ? _data->FindAnimation(name) : nullptr;
     if (!animation)
     {
-        throw std::invalid_argument("Animation not found: " + name);
+        throw std::invalid_argument("Animation not found: " + name.Text());
     }
     return *animation;
 }
 
-std::shared_ptr<SkeletonTrackEntry> SkeletonAnimator::SetAnimation(int track, const std::string& name, bool loop)
+std::shared_ptr<SkeletonTrackEntry> SkeletonAnimator::SetAnimation(int track, AnimationName name, bool loop)
 {
     if (track != kTrack)
     {
@@ -46,7 +46,7 @@ std::shared_ptr<SkeletonTrackEntry> SkeletonAnimator::SetAnimation(int track, co
     return entry;
 }
 
-std::shared_ptr<SkeletonTrackEntry> SkeletonAnimator::AddAnimation(int track, const std::string& name, bool loop)
+std::shared_ptr<SkeletonTrackEntry> SkeletonAnimator::AddAnimation(int track, AnimationName name, bool loop)
 {
     if (track != kTrack)
     {
@@ -73,7 +73,12 @@ SkeletonTrackEntry* SkeletonAnimator::GetCurrent(int track)
 
 std::string SkeletonAnimator::CurrentName() const
 {
-    return _current ? _current->Name() : std::string();
+    return _current ? _current->Name().Text() : std::string();
+}
+
+AnimationName SkeletonAnimator::CurrentAnimation() const
+{
+    return _current ? _current->Name() : AnimationName();
 }
 
 void SkeletonAnimator::ClearTrack()
@@ -82,7 +87,7 @@ void SkeletonAnimator::ClearTrack()
     _queue.clear();
 }
 
-float SkeletonAnimator::GetDuration(const std::string& name) const
+float SkeletonAnimator::GetDuration(AnimationName name) const
 {
     return Find(name).Duration;
 }

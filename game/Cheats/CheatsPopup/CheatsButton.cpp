@@ -14,7 +14,7 @@ namespace Cheats::CheatsPopup
 {
 namespace
 {
-Engine::DI::SceneContext* FindServingContext()
+Engine::DI::SceneContext* FindServingContext(const Engine::Runtime& runtime)
 {
     std::vector<Engine::DI::SceneContext*> contexts = Engine::DI::SceneContext::FindAll();
     for (Engine::DI::SceneContext* context : contexts)
@@ -25,7 +25,7 @@ Engine::DI::SceneContext* FindServingContext()
             return context;
         }
     }
-    const Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
+    const Engine::Scene* active = runtime.ActiveScene();
     for (Engine::DI::SceneContext* context : contexts)
     {
         if (context->GetGameObject().GetScene() == active)
@@ -53,7 +53,7 @@ void CheatsButton::OnClicked()
         Engine::Log::ErrorF("The cheats button {} has no popup", GetGameObject().Name());
         return;
     }
-    Engine::DI::SceneContext* context = FindServingContext();
+    Engine::DI::SceneContext* context = FindServingContext(*_runtime);
     if (context == nullptr || !context->GetContainer())
     {
         Engine::Log::ErrorF("No scene context serves the cheat popup {}", _popup->Name());

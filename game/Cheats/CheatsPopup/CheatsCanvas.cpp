@@ -14,7 +14,7 @@ void CheatsCanvas::Awake()
     {
         root = root->Parent();
     }
-    Engine::Scene& persistent = Engine::Runtime::Instance().PersistentScene();
+    Engine::Scene& persistent = _runtime->PersistentScene();
     if (root->GetScene() != &persistent)
     {
         root->MoveToScene(persistent);

@@ -56,7 +56,7 @@ void CheatsMainPopup::ShowView()
     std::string sceneName = Hollin::SceneLoading::SceneNames::MainMenu;
     if (!Engine::IsKind<Ui::Menu::MainMenuRootState>(*state))
     {
-        Engine::Scene* active = Engine::Runtime::Instance().ActiveScene();
+        Engine::Scene* active = _runtime->ActiveScene();
         if (active == nullptr)
         {
             throw std::runtime_error("no active scene serves the view");

@@ -8,6 +8,11 @@
 #include "engine/Core/Transform.h"
 #include "engine/DI/Injectable.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Hollin::StateMachine
 {
 class IStateMachine;
@@ -21,7 +26,11 @@ namespace Cheats::CheatsPopup
 class CheatsMainPopup : public Engine::DI::Injectable<CheatsMainPopup>
 {
 public:
-    void Construct(Hollin::StateMachine::IStateMachine& stateMachine) { _stateMachine = &stateMachine; }
+    void Construct(Hollin::StateMachine::IStateMachine& stateMachine, Engine::Runtime& runtime)
+    {
+        _stateMachine = &stateMachine;
+        _runtime = &runtime;
+    }
 
     void SetViews(std::vector<CheatsView::CheatsViewTemplate> views) { _cheatsViews = std::move(views); }
     void SetRoots(Engine::Transform& viewRoot, Engine::Transform& popupsRoot)
@@ -46,5 +55,6 @@ private:
     Engine::Ref<Engine::Transform> _viewRoot;
     Engine::Ref<Engine::Transform> _popupsRoot;
     Hollin::StateMachine::IStateMachine* _stateMachine = nullptr;
+    Engine::Runtime* _runtime = nullptr;
 };
 } // namespace Cheats::CheatsPopup

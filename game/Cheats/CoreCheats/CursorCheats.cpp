@@ -73,9 +73,9 @@ void CursorCheats::Refresh()
     }
 }
 
-CustomTools::CursorCanvas* CursorCheats::FindCursor()
+CustomTools::CursorCanvas* CursorCheats::FindCursor() const
 {
-    auto cursors = Engine::Runtime::Instance().FindObjectsOfType<CustomTools::CursorCanvas>(true);
+    auto cursors = _runtime->FindObjectsOfType<CustomTools::CursorCanvas>(true);
     return cursors.empty() ? nullptr : cursors.front();
 }
 } // namespace Cheats::CoreCheats

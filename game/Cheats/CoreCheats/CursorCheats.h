@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "engine/DI/Injectable.h"
 
 namespace CustomTools
 {
@@ -11,6 +11,7 @@ class CursorCanvas;
 namespace Engine
 {
 class Button;
+class Runtime;
 class Text;
 class Toggle;
 } // namespace Engine
@@ -18,9 +19,10 @@ class Toggle;
 namespace Cheats::CoreCheats
 {
 // Shows or hides the screen-capture cursor and steps through its pictures.
-class CursorCheats : public Engine::Component
+class CursorCheats : public Engine::DI::Injectable<CursorCheats>
 {
 public:
+    void Construct(Engine::Runtime& runtime) { _runtime = &runtime; }
     void Setup(Engine::Ref<Engine::Toggle> shown, Engine::Ref<Engine::Button> next, Engine::Ref<Engine::Text> label);
 
     void NextCursor();
@@ -32,10 +34,11 @@ protected:
 private:
     void OnShownChanged(bool isOn);
     void Refresh();
-    [[nodiscard]] static CustomTools::CursorCanvas* FindCursor();
+    [[nodiscard]] CustomTools::CursorCanvas* FindCursor() const;
 
     Engine::Ref<Engine::Toggle> _shown;
     Engine::Ref<Engine::Button> _next;
     Engine::Ref<Engine::Text> _label;
+    Engine::Runtime* _runtime = nullptr;
 };
 } // namespace Cheats::CoreCheats

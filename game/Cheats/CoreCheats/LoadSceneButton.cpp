@@ -6,6 +6,6 @@ namespace Cheats::CoreCheats
 {
 void LoadSceneButton::OnClicked()
 {
-    Engine::SceneManager::Current().LoadAsync(_targetScene, Engine::LoadSceneMode::Single).Forget();
+    _sceneManager->LoadAsync(_targetScene, Engine::LoadSceneMode::Single).Forget();
 }
 } // namespace Cheats::CoreCheats

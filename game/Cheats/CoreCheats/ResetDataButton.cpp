@@ -11,11 +11,11 @@
 
 namespace Cheats::CoreCheats
 {
-void ResetDataButton::EraseAllData()
+void ResetDataButton::EraseAllData(Engine::SaveWriter& saveWriter)
 {
     Engine::PlayerPrefs::Shared().DeleteAll();
     // Writes still queued would bring saves back after the erase.
-    Engine::SaveWriter::Shared().Flush();
+    saveWriter.Flush();
     // The data folder refuses any path outside itself, so a link or ".." in the saves cannot reach further.
     try
     {
@@ -37,7 +37,7 @@ void ResetDataButton::EraseAllData()
 
 void ResetDataButton::OnClicked()
 {
-    EraseAllData();
-    Engine::Runtime::Instance().Quit();
+    EraseAllData(*_saveWriter);
+    _runtime->Quit();
 }
 } // namespace Cheats::CoreCheats

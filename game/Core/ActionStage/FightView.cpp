@@ -39,7 +39,7 @@ void FightView::Construct(std::shared_ptr<IFightSpawner> spawner, std::shared_pt
                           std::shared_ptr<Configs::CharacterSkinsConfig> skinsConfigs,
                           std::shared_ptr<Meta::BaseStats> baseStats, std::shared_ptr<Progress::ILocalWallet> wallet,
                           std::shared_ptr<Progress::ITalentsProgress> talentsProgress,
-                          std::shared_ptr<GamePauser::IGamePauser> gamePauser)
+                          std::shared_ptr<GamePauser::IGamePauser> gamePauser, Engine::Runtime& runtime)
 {
     _spawner = std::move(spawner);
     _unitsMeta = std::move(unitsMeta);
@@ -50,6 +50,7 @@ void FightView::Construct(std::shared_ptr<IFightSpawner> spawner, std::shared_pt
     _wallet = std::move(wallet);
     _talentsProgress = std::move(talentsProgress);
     _gamePauser = std::move(gamePauser);
+    _runtime = &runtime;
 }
 
 float FightView::TalentValue(std::string_view id, float fallback) const
@@ -72,7 +73,7 @@ void FightView::InitTalentMultipliers()
 
 void FightView::OnGameStart(const std::shared_ptr<const Meta::ILevelConfig>& /*levelConfig*/)
 {
-    auto flights = Engine::Runtime::Instance().FindObjectsOfType<IMoneyFlight>(false);
+    auto flights = _runtime->FindObjectsOfType<IMoneyFlight>(false);
     _moneyCurrencySpawner = flights.empty() ? nullptr : flights.front();
     GetGameObject().SetActive(false);
     ClearAllCharacters();

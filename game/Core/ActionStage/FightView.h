@@ -26,6 +26,11 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Routines/RoutineHandle.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Core::ActionStage
 {
 // The fight of every Action stage: sets up both towers, brings the wave's enemies out of the enemy tower one by
@@ -41,7 +46,7 @@ public:
                    std::shared_ptr<Configs::CharacterSkinsConfig> skinsConfigs,
                    std::shared_ptr<Meta::BaseStats> baseStats, std::shared_ptr<Progress::ILocalWallet> wallet,
                    std::shared_ptr<Progress::ITalentsProgress> talentsProgress,
-                   std::shared_ptr<GamePauser::IGamePauser> gamePauser);
+                   std::shared_ptr<GamePauser::IGamePauser> gamePauser, Engine::Runtime& runtime);
     void SetTowers(Engine::Ref<Tower> enemy, Engine::Ref<Tower> ally)
     {
         _enemy = std::move(enemy);
@@ -89,6 +94,7 @@ private:
     std::shared_ptr<Progress::ILocalWallet> _wallet;
     std::shared_ptr<Progress::ITalentsProgress> _talentsProgress;
     std::shared_ptr<GamePauser::IGamePauser> _gamePauser;
+    Engine::Runtime* _runtime = nullptr;
     Engine::Ref<IMoneyFlight> _moneyCurrencySpawner;
     Engine::RoutineHandle _spawnRoutine;
     // Set from the start of a spawn routine until Stop forgets it, also once the routine has ended.

@@ -82,12 +82,13 @@ Engine::Task<> FlyThenHealTower(Engine::Ref<FlyingObject::WorldFlyingCurrencySpa
 void GearRewardsCollector::Construct(std::shared_ptr<GearSpawner> gearsSpawner,
                                      std::shared_ptr<Progress::ILocalWallet> wallet,
                                      std::shared_ptr<IGridPointsManager> pointsManager,
-                                     std::shared_ptr<BoardCamera> boardCamera)
+                                     std::shared_ptr<BoardCamera> boardCamera, Engine::Runtime& runtime)
 {
     _boardCamera = std::move(boardCamera);
     _gearsSpawner = std::move(gearsSpawner);
     _wallet = std::move(wallet);
     _pointsManager = std::move(pointsManager);
+    _runtime = &runtime;
 }
 
 void GearRewardsCollector::Setup(ActionStage::IMoneyFlight* moneyCurrencySpawner,
@@ -101,7 +102,7 @@ void GearRewardsCollector::OnGameStart(const std::shared_ptr<const Meta::ILevelC
 {
     // The flights live in the level's screen scene and the fight beside the board: the ones set in the scene win,
     // otherwise the loaded ones are taken, as the fight takes its coin flight.
-    auto& runtime = Engine::Runtime::Instance();
+    auto& runtime = *_runtime;
     if (!_moneyCurrencySpawner)
     {
         auto flights = runtime.FindObjectsOfType<ActionStage::IMoneyFlight>(false);

@@ -21,6 +21,11 @@
 #include "engine/DI/Injectable.h"
 #include "engine/Events/Event.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Core::GameGrid
 {
 class GearItem;
@@ -35,7 +40,8 @@ public:
     using CollectAction = std::function<void(GearItem&, const Meta::GameplayRewardData&)>;
 
     void Construct(std::shared_ptr<GearSpawner> gearsSpawner, std::shared_ptr<Progress::ILocalWallet> wallet,
-                   std::shared_ptr<IGridPointsManager> pointsManager, std::shared_ptr<BoardCamera> boardCamera);
+                   std::shared_ptr<IGridPointsManager> pointsManager, std::shared_ptr<BoardCamera> boardCamera,
+                   Engine::Runtime& runtime);
     // The flying icons (either may be absent: the payment then happens at once) and the fight the heals reach.
     void Setup(ActionStage::IMoneyFlight* moneyCurrencySpawner, FlyingObject::WorldFlyingCurrencySpawner* otherSpawner);
     void SetFightView(ActionStage::FightView* fightView) { _fightView = fightView; }
@@ -66,6 +72,7 @@ private:
     Engine::Ref<ActionStage::FightView> _fightView;
     std::shared_ptr<IGridPointsManager> _pointsManager;
     std::shared_ptr<BoardCamera> _boardCamera;
+    Engine::Runtime* _runtime = nullptr;
     GameLoop::GameplayStage _currentStage = GameLoop::GameplayStage::Prepare;
     bool _firstWaveCompleted = false;
     Engine::EventToken _spawnedToken;

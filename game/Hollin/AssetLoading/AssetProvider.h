@@ -13,10 +13,9 @@ namespace Hollin::AssetLoading
 class AssetProvider : public IAssetProvider
 {
 public:
-    using Inject = Engine::DI::Ctor<>;
+    // Over the catalog the container holds (the game's).
+    using Inject = Engine::DI::Ctor<Engine::AssetCatalog&>;
 
-    // Over the game's catalog.
-    AssetProvider() : AssetProvider(Engine::AssetCatalog::Global()) {}
     explicit AssetProvider(Engine::AssetCatalog& catalog) : _catalog(catalog) {}
 
     [[nodiscard]] Engine::Event<const std::string&>& AssetReleased() override { return _assetReleased; }

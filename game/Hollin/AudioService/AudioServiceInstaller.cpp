@@ -21,7 +21,7 @@ Engine::Task<> AudioServiceInstaller::InstallAsync(std::shared_ptr<Engine::DI::C
         throw std::runtime_error(std::string("No template ") + kTemplateKey);
     }
     Engine::TemplateOptions options;
-    options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+    options.TargetScene = &container->Resolve<Engine::Runtime>()->PersistentScene();
     auto& instance = objectTemplate->Instantiate(options, container.get());
     auto* component = instance.GetComponent<AudioServiceComponent>();
     if (component == nullptr)

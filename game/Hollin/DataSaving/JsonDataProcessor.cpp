@@ -20,8 +20,8 @@ void RequireSafeName(const std::string& name)
 }
 } // namespace
 
-JsonDataProcessor::JsonDataProcessor(std::string collection, std::string key, bool wrapData)
-    : _collection(std::move(collection)), _key(std::move(key)), _wrapData(wrapData)
+JsonDataProcessor::JsonDataProcessor(Engine::SaveWriter& writer, std::string collection, std::string key, bool wrapData)
+    : _writer(writer), _collection(std::move(collection)), _key(std::move(key)), _wrapData(wrapData)
 {
     RequireSafeName(_collection);
     RequireSafeName(_key);
@@ -69,13 +69,13 @@ void JsonDataProcessor::ProcessDataSaving(std::string json)
 
 Engine::Task<> JsonDataProcessor::ProcessDataSavingAsync(std::string json)
 {
-    return Engine::SaveWriter::Shared().WriteAsync(_dataPath, std::move(json));
+    return _writer.WriteAsync(_dataPath, std::move(json));
 }
 
 void JsonDataProcessor::OnMalformed(const std::string& typeName, const std::string& message)
 {
     Engine::Log::Error(fmt::format("Error when loading Type: {0}. \nMessage {1}. \nStackTrace {2}", typeName, message,
                                    Engine::StackTrace::Capture()));
-    Engine::SaveWriter::Shared().SetAsideMalformed(_dataPath);
+    _writer.SetAsideMalformed(_dataPath);
 }
 } // namespace Hollin::DataSaving

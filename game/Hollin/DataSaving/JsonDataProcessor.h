@@ -5,15 +5,20 @@
 
 #include "Hollin/DataSaving/IDataProcessor.h"
 
+namespace Engine
+{
+class SaveWriter;
+}
+
 namespace Hollin::DataSaving
 {
-// One save file: <data folder>/JsonSaves/<collection>/<key>.json, written through the engine's save writer (a
+// One save file: <data folder>/JsonSaves/<collection>/<key>.json, written through the given save writer (a
 // temporary file renamed over the old one, in order per file).
 class JsonDataProcessor : public IDataProcessor
 {
 public:
     // Creates the collection's folder at once; a folder that cannot be made throws.
-    JsonDataProcessor(std::string collection, std::string key, bool wrapData);
+    JsonDataProcessor(Engine::SaveWriter& writer, std::string collection, std::string key, bool wrapData);
 
     [[nodiscard]] const std::string& Key() const override { return _key; }
     [[nodiscard]] const std::string& Collection() const { return _collection; }
@@ -29,6 +34,7 @@ protected:
     void OnMalformed(const std::string& typeName, const std::string& message) override;
 
 private:
+    Engine::SaveWriter& _writer;
     std::string _collection;
     std::string _key;
     bool _wrapData;

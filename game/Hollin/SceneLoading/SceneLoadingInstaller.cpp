@@ -2,7 +2,6 @@
 
 #include "Hollin/SceneLoading/EngineSceneLoader.h"
 #include "Hollin/SceneLoading/LoadingScreen.h"
-#include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/Scenes/SceneManager.h"
 
@@ -10,7 +9,7 @@ namespace Hollin::SceneLoading
 {
 void SceneLoadingInstaller::InstallBindings(Engine::DI::Container& container)
 {
-    auto manager = Engine::SceneManager::CurrentShared();
+    auto manager = container.Resolve<Engine::SceneManager>();
     auto loader = std::make_shared<EngineSceneLoader>(manager);
     container.Bind<EngineSceneLoader>().As<ISceneLoader>().FromInstance(loader);
     container.Bind<LoadingScreen>();

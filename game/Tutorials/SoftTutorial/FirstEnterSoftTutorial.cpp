@@ -24,11 +24,13 @@ constexpr Engine::Vector2 kFingerOffset{50.0f, 0.0f};
 
 void FirstEnterSoftTutorial::Construct(std::shared_ptr<Hollin::Ui::PopUpManager> popupManager,
                                        std::shared_ptr<Progress::ILocalWallet> wallet,
-                                       std::shared_ptr<Core::ActionStage::FightView> fightView)
+                                       std::shared_ptr<Core::ActionStage::FightView> fightView,
+                                       Engine::Runtime& runtime)
 {
     _popupManager = std::move(popupManager);
     _wallet = std::move(wallet);
     _fightView = fightView.get();
+    _runtime = &runtime;
 }
 
 void FirstEnterSoftTutorial::Setup(CustomTools::TutorialUI::Finger& finger, Ui::InGame::CharacterBuyRoot& buyRoot,
@@ -41,7 +43,7 @@ void FirstEnterSoftTutorial::Setup(CustomTools::TutorialUI::Finger& finger, Ui::
 
 void FirstEnterSoftTutorial::OnGameStart(const std::shared_ptr<const Meta::ILevelConfig>& /*levelConfig*/)
 {
-    auto cameras = Engine::Runtime::Instance().FindObjectsOfType<Hollin::Ui::UiCamera>(true);
+    auto cameras = _runtime->FindObjectsOfType<Hollin::Ui::UiCamera>(true);
     _uiCamera = cameras.empty() ? nullptr : cameras.front();
 }
 

@@ -11,6 +11,11 @@
 #include "engine/Routines/RoutineHandle.h"
 #include "engine/Ui/RectTransform.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Core::ActionStage
 {
 class FightView;
@@ -53,7 +58,7 @@ public:
 
     void Construct(std::shared_ptr<Hollin::Ui::PopUpManager> popupManager,
                    std::shared_ptr<Progress::ILocalWallet> wallet,
-                   std::shared_ptr<Core::ActionStage::FightView> fightView);
+                   std::shared_ptr<Core::ActionStage::FightView> fightView, Engine::Runtime& runtime);
     void Setup(CustomTools::TutorialUI::Finger& finger, Ui::InGame::CharacterBuyRoot& buyRoot,
                Engine::RectTransform& root);
 
@@ -84,6 +89,7 @@ private:
     std::shared_ptr<Hollin::Ui::PopUpManager> _popupManager;
     std::shared_ptr<Progress::ILocalWallet> _wallet;
     Engine::Ref<Core::ActionStage::FightView> _fightView;
+    Engine::Runtime* _runtime = nullptr;
     Engine::RoutineHandle _routine;
     Engine::Ref<Hollin::Ui::UiCamera> _uiCamera;
     bool _started = false;

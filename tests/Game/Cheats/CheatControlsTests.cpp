@@ -22,6 +22,7 @@
 #include "Support/UiFixture.h"
 #include "engine/Prefs/PlayerPrefs.h"
 #include "engine/Storage/DataFolder.h"
+#include "engine/Storage/SaveWriter.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/InputField.h"
 #include "engine/Ui/Toggle.h"
@@ -229,7 +230,9 @@ TEST_F(CheatControlsTests, EraseDeletesPreferencesAndSavesInsideTheDataFolderOnl
 
     auto& object = MakeImage("Erase").GetGameObject();
     object.AddComponent<Engine::Button>();
-    object.AddComponent<CoreCheats::ResetDataButton>().TriggerClick();
+    auto& button = object.AddComponent<CoreCheats::ResetDataButton>();
+    button.Construct(*Runtime, Engine::SaveWriter::Shared());
+    button.TriggerClick();
 
     EXPECT_FALSE(Engine::PlayerPrefs::Shared().HasKey("analytics.global.sessions_count"));
     EXPECT_FALSE(Engine::PlayerPrefs::Shared().HasKey("other"));
@@ -243,7 +246,7 @@ TEST_F(CheatControlsTests, EraseWithoutASavesFolderLogsTheFailure)
 {
     Engine::PlayerPrefs::Shared().SetString("other", "x");
     fs::remove_all(Engine::DataFolder::SaveRoot());
-    CoreCheats::ResetDataButton::EraseAllData();
+    CoreCheats::ResetDataButton::EraseAllData(Engine::SaveWriter::Shared());
     EXPECT_FALSE(Engine::PlayerPrefs::Shared().HasKey("other"));
     EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "JsonSaves"));
 }

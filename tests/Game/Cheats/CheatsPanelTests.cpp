@@ -70,14 +70,16 @@ private:
 class SceneInstaller : public Engine::DI::IInstaller
 {
 public:
-    explicit SceneInstaller(std::string scene) : _scene(std::move(scene)) {}
+    SceneInstaller(Engine::Runtime& runtime, std::string scene) : _runtime(runtime), _scene(std::move(scene)) {}
     void InstallBindings(Engine::DI::Container& container) override
     {
+        container.Bind<Engine::Runtime>().FromInstance(_runtime);
         Hollin::Services::ObjectSpawnerInstaller().InstallBindings(container);
         container.Bind<ServedBy>().FromInstance(std::make_shared<ServedBy>(ServedBy{_scene}));
     }
 
 private:
+    Engine::Runtime& _runtime;
     std::string _scene;
 };
 
@@ -97,7 +99,7 @@ protected:
         MainPopup = &popupObject.AddComponentWith<CheatsPopup::CheatsMainPopup>(
             [&](CheatsPopup::CheatsMainPopup& popup)
             {
-                popup.Construct(Machine);
+                popup.Construct(Machine, *Runtime);
                 popup.SetRoots(*ViewRoot, *PopupsRoot);
                 popup.SetViews({
                     CheatsView::CheatsViewTemplate::Of<CoreCheats::LevelGameplayCheats>(
@@ -108,8 +110,12 @@ protected:
                         ViewTemplate<RecordingView<Menu::MenuCheats>>("Menu View")),
                 });
             });
-        Canvas = &canvasObject.AddComponentWith<CheatsPopup::CheatsCanvas>([&](CheatsPopup::CheatsCanvas& canvas)
-                                                                           { canvas.SetPopup(MainPopup); });
+        Canvas = &canvasObject.AddComponentWith<CheatsPopup::CheatsCanvas>(
+            [&](CheatsPopup::CheatsCanvas& canvas)
+            {
+                canvas.Construct(*Runtime);
+                canvas.SetPopup(MainPopup);
+            });
     }
 
     std::shared_ptr<Engine::ObjectTemplate> Template(const char* name, Engine::ObjectTemplate::Builder builder)
@@ -136,7 +142,7 @@ protected:
     {
         Engine::Scene& scene = Runtime->CreateScene(name);
         auto& context = Engine::GameObject::Create("SceneContext", scene).AddComponent<Engine::DI::SceneContext>();
-        context.AddInstaller(std::make_shared<SceneInstaller>(name));
+        context.AddInstaller(std::make_shared<SceneInstaller>(*Runtime, name));
         context.Run();
         return scene;
     }
@@ -271,6 +277,7 @@ TEST_F(CheatsPanelTests, WithoutASceneContextThePanelAndItsButtonsLogAndShowNoth
     auto& buttonObject = MakeImage("Lone Button").GetGameObject();
     buttonObject.AddComponent<Engine::Button>();
     auto& button = buttonObject.AddComponent<CheatsPopup::CheatsButton>();
+    button.Construct(*Runtime);
     button.Init(*PopupsRoot);
     button.SetPopup(Popup);
     ASSERT_TRUE(Driver->Click("Lone Button"));

@@ -48,6 +48,7 @@ protected:
         Engine::Image& image = MakeImage("Hide Cheats", nullptr, {300.0f, 0.0f});
         image.GetGameObject().AddComponent<Engine::Button>();
         Button = &image.GetGameObject().AddComponent<CheatsVisibilityButton>();
+        Button->Construct(*Runtime);
         Button->SetListenerTemplate(overlay);
     }
 

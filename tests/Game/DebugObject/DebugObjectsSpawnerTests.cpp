@@ -5,6 +5,7 @@
 #include "DebugObject/DebugObject.h"
 #include "DebugObject/DebugObjectsSpawner.h"
 #include "Hollin/AssetLoading/AssetProvider.h"
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Hollin/StateMachine/StateFactory.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
 #include "Hollin/Utils/Fps/DebugFpsView.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
+        Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(*Container);
         Content::RegisterDebugObjectsTemplates(Catalog);
         Container->Bind<Hollin::AssetLoading::AssetProvider>().As<Hollin::AssetLoading::IAssetProvider>().FromInstance(
             std::make_shared<Hollin::AssetLoading::AssetProvider>(Catalog));

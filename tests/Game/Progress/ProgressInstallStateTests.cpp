@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Progress/CompletedLevel.h"
 #include "Progress/LevelStats.h"
 #include "Progress/SavedCurrency.h"
@@ -78,7 +79,8 @@ TEST_F(ProgressInstallStateTests, EverySavedRecordFindsItsFileInTheTable)
 
 TEST_F(ProgressInstallStateTests, ARecordMissingFromTheTableIsLoggedAndGetsNoFile)
 {
-    EXPECT_THROW((void)ProgressInstallState::CreateStorage<UnlistedRecord>(), std::invalid_argument);
+    EXPECT_THROW((void)ProgressInstallState::CreateStorage<UnlistedRecord>(Engine::SaveWriter::Shared()),
+                 std::invalid_argument);
     EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "DataInfo For Type: "));
     const auto errors = Log->Messages(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -92,8 +94,10 @@ TEST_F(ProgressInstallStateTests, OneRecordStoresBindTheirServiceOverTheLoadedRe
                                    "{\n  \"Data\": {\n    \"vibrations_enabled\": false,\n    \"music_muted\": true,\n"
                                    "    \"sound_muted\": true\n  }\n}");
     auto simple = std::make_shared<Engine::DI::Container>();
+    Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(*simple);
     Run(ProgressInstallState::BindSimpleStorage<UserSettings, SavedUserSettings>(simple));
     auto progress = std::make_shared<Engine::DI::Container>();
+    Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(*progress);
     Run(ProgressInstallState::BindSimpleStorageProgress<UserSettings, SavedUserSettings>(progress));
 
     for (const auto& container : {simple, progress})

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Support/RuntimeFixture.h"
 #include "Tutorials/Factories/TutorialComponentsFactory.h"
 #include "Tutorials/Tutorial/Tutorials/Base/BaseTutorial.h"
@@ -115,6 +116,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
+        Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(container);
         container.Bind<Hollin::SceneLoading::LoadingScreen>().FromInstance(screen);
         container.Bind<Meta::ITutorialsMeta>().FromInstance(std::make_shared<Testing::FakeTutorialsMeta>());
         container.Bind<Tutorials::Tutorial::TutorialUiLoader>().FromInstance(uiLoader);

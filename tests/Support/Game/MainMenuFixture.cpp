@@ -37,7 +37,7 @@ void MainMenuFixture::SetUp()
     if (!project.HasBinding<Hollin::AssetLoading::IAssetProvider>())
     {
         project.Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(
-            std::make_shared<Hollin::AssetLoading::AssetProvider>());
+            std::make_shared<Hollin::AssetLoading::AssetProvider>(Engine::AssetCatalog::Global()));
     }
     // The table's values with the talents' unlock level of the test, made when the menu first needs it, so
     // a test may set the level before opening the menu.

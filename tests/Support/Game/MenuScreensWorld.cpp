@@ -14,6 +14,7 @@
 #include "Meta/MetaJson.h"
 #include "Support/Game/EconomyTestWorld.h"
 #include "engine/Assets/Resources.h"
+#include "engine/Core/Runtime.h"
 #include "scenes/PopupManagerTemplate.h"
 
 namespace Testing
@@ -67,6 +68,7 @@ void MenuScreensWorld::SetUp()
     Economy = world.Economy;
 
     Container = std::make_shared<Engine::DI::Container>(nullptr, "Menu");
+    Container->Bind<Engine::Runtime>().FromInstance(*Runtime);
     Container->Bind<Progress::IWallet>().FromInstance(std::static_pointer_cast<Progress::IWallet>(Wallet));
     Container->Bind<Progress::IUnitsProgress>().FromInstance(
         std::static_pointer_cast<Progress::IUnitsProgress>(UnitsProgress));

@@ -28,17 +28,19 @@ public:
 
     // Sets the animation on the track, replacing the current entry and dropping the queue. Unknown names throw
     // std::invalid_argument ("Animation not found: <name>"). Only track 0 exists; other tracks throw too.
-    std::shared_ptr<SkeletonTrackEntry> SetAnimation(int track, const std::string& name, bool loop);
+    std::shared_ptr<SkeletonTrackEntry> SetAnimation(int track, AnimationName name, bool loop);
     // Queues an animation after the last queued one (or the current one) with no delay; with nothing playing it
     // becomes current at once.
-    std::shared_ptr<SkeletonTrackEntry> AddAnimation(int track, const std::string& name, bool loop);
+    std::shared_ptr<SkeletonTrackEntry> AddAnimation(int track, AnimationName name, bool loop);
     [[nodiscard]] SkeletonTrackEntry* GetCurrent(int track = kTrack);
     // The current animation's name; empty when nothing plays.
     [[nodiscard]] std::string CurrentName() const;
+    // The same as an interned name, which compares without reading the text; empty when nothing plays.
+    [[nodiscard]] AnimationName CurrentAnimation() const;
     [[nodiscard]] size_t QueuedCount() const { return _queue.size(); }
     void ClearTrack();
     // Duration of an animation of the data; throws std::invalid_argument for an unknown name.
-    [[nodiscard]] float GetDuration(const std::string& name) const;
+    [[nodiscard]] float GetDuration(AnimationName name) const;
 
     [[nodiscard]] const std::string& Skin() const { return _skin; }
     // False (logged) for a skin the data does not have.
@@ -59,7 +61,7 @@ protected:
     void OnDisable() override;
 
 private:
-    const SkeletonAnimationData& Find(const std::string& name) const;
+    const SkeletonAnimationData& Find(AnimationName name) const;
     void FireEvents(const SkeletonTrackEntry& entry, float from, float to, bool includeFrom);
 
     SkeletonDataPtr _data;

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animation/AnimationName.h"
+
 namespace Engine
 {
 // A named moment of a skeletal animation (such as "Attack", when a blow lands).
 struct SkeletonEvent
 {
     float Time = 0.0f;
-    std::string Name;
+    AnimationName Name;
     std::string StringValue;
     int IntValue = 0;
     float FloatValue = 0.0f;
@@ -19,7 +21,7 @@ struct SkeletonEvent
 // One animation of a skeleton: a name, a duration and its events.
 struct SkeletonAnimationData
 {
-    std::string Name;
+    AnimationName Name;
     float Duration = 0.0f;
     std::vector<SkeletonEvent> Events;
 };
@@ -32,7 +34,7 @@ struct SkeletonData
     std::vector<SkeletonAnimationData> Animations;
     std::vector<std::string> Skins{"default"};
 
-    [[nodiscard]] const SkeletonAnimationData* FindAnimation(const std::string& name) const
+    [[nodiscard]] const SkeletonAnimationData* FindAnimation(AnimationName name) const
     {
         for (const auto& animation : Animations)
         {

@@ -15,7 +15,7 @@ struct SkeletonTrackEntry
     float TrackTime = 0.0f;
     float TimeScale = 1.0f;
 
-    [[nodiscard]] const std::string& Name() const { return Animation->Name; }
+    [[nodiscard]] const AnimationName& Name() const { return Animation->Name; }
     [[nodiscard]] float Duration() const { return Animation->Duration; }
     [[nodiscard]] bool IsComplete() const { return !Loop && TrackTime >= Duration(); }
 

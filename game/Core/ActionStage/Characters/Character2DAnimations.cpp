@@ -40,7 +40,7 @@ void Character2DAnimations::OnDestroy()
     Unsubscribe();
 }
 
-void Character2DAnimations::SetAnimationState(std::vector<std::string> names)
+void Character2DAnimations::SetAnimationState(std::vector<Engine::AnimationName> names)
 {
     _lastAnimState = std::move(names);
     _animationStateChanged.Raise();
@@ -81,7 +81,7 @@ Engine::Routine Character2DAnimations::ShowAttack(std::function<void()> onTrigge
     };
     auto flags = std::make_shared<Flags>();
     Engine::EventToken eventToken = _eventTriggered.Add(
-        [flags](const std::string& name)
+        [flags](Engine::AnimationName name)
         {
             if (name == kAttackEventName)
             {
@@ -120,11 +120,11 @@ void Character2DAnimations::OnDamageTaken(IDamager* damager, const Damage& /*dam
         return;
     }
     Engine::SkeletonAnimator* skeleton = _skeletonAnimation.Get();
-    if (skeleton != nullptr && skeleton->CurrentName() == kHit)
+    if (skeleton != nullptr && skeleton->CurrentAnimation() == kHit)
     {
         return;
     }
-    std::string next = character->IsAttacking() ? _attack : (character->IsMoving() ? kWalk : kIdle);
+    Engine::AnimationName next = character->IsAttacking() ? _attack : (character->IsMoving() ? kWalk : kIdle);
     SetAnimationState({kHit, std::move(next)});
 }
 } // namespace Core::ActionStage

@@ -8,6 +8,7 @@
 #include "Core/ActionStage/Health/Damage.h"
 #include "Core/Configs/CharacterSkin.h"
 #include "Core/GamePauser/IGamePauser.h"
+#include "engine/Animation/AnimationName.h"
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
@@ -24,12 +25,12 @@ class IDamager;
 class Character2DAnimations : public Engine::DI::Injectable<Character2DAnimations>
 {
 public:
-    static constexpr const char* kSpawn = "Show";
-    static constexpr const char* kWalk = "Walk";
-    static constexpr const char* kIdle = "Idle";
-    static constexpr const char* kHit = "Hit";
-    static constexpr const char* kDeath = "Death";
-    static constexpr const char* kAttackEventName = "Attack";
+    static inline const Engine::AnimationName kSpawn{"Show"};
+    static inline const Engine::AnimationName kWalk{"Walk"};
+    static inline const Engine::AnimationName kIdle{"Idle"};
+    static inline const Engine::AnimationName kHit{"Hit"};
+    static inline const Engine::AnimationName kDeath{"Death"};
+    static inline const Engine::AnimationName kAttackEventName{"Attack"};
 
     void Construct(std::shared_ptr<GamePauser::IGamePauser> gamePauser) { _gamePauser = std::move(gamePauser); }
     void SetSkeletonAnimation(Engine::Ref<Engine::SkeletonAnimator> skeleton)
@@ -41,7 +42,7 @@ public:
     // Picks a random skeleton variant of the skin and starts it on "Show" then "Walk".
     void Initialize(Character& character, const Configs::CharacterSkin& skin);
     // The first name loops only when alone; the rest are queued, the last one looping.
-    void SetAnimationState(std::vector<std::string> names);
+    void SetAnimationState(std::vector<Engine::AnimationName> names);
     void PlayWalk() { SetAnimationState({kWalk}); }
     // Straight onto the track: no AnimationStateChanged, the last state is kept.
     void PlayDeath();
@@ -50,9 +51,9 @@ public:
     void DisableAnimationChange() { _isDisabled = true; }
     void EnableAndApplyLastState();
 
-    [[nodiscard]] const std::string& Attack() const { return _attack; }
-    [[nodiscard]] const std::vector<std::string>& LastAnimState() const { return _lastAnimState; }
-    [[nodiscard]] Engine::Event<const std::string&>& EventTriggered() { return _eventTriggered; }
+    [[nodiscard]] const Engine::AnimationName& Attack() const { return _attack; }
+    [[nodiscard]] const std::vector<Engine::AnimationName>& LastAnimState() const { return _lastAnimState; }
+    [[nodiscard]] Engine::Event<Engine::AnimationName>& EventTriggered() { return _eventTriggered; }
     [[nodiscard]] Engine::Event<>& AnimationStateChanged() { return _animationStateChanged; }
 
 protected:
@@ -63,15 +64,15 @@ private:
     void OnDamageTaken(IDamager* damager, const Damage& damage);
     void Unsubscribe();
 
-    std::string _attack = "Attack";
-    Engine::Event<const std::string&> _eventTriggered;
+    Engine::AnimationName _attack{"Attack"};
+    Engine::Event<Engine::AnimationName> _eventTriggered;
     Engine::Event<> _animationStateChanged;
     Engine::Ref<Engine::SkeletonAnimator> _skeletonAnimation;
     bool _ignoreHitAnimationWhenAttacking = false;
     std::shared_ptr<GamePauser::IGamePauser> _gamePauser;
     Engine::Ref<Character> _character;
     bool _isDisabled = false;
-    std::vector<std::string> _lastAnimState{kWalk};
+    std::vector<Engine::AnimationName> _lastAnimState{kWalk};
     Engine::EventToken _skeletonEventToken;
     Engine::EventToken _damageToken;
 };

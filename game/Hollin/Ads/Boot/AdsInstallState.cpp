@@ -30,7 +30,7 @@ Engine::Task<> AdsInstallState::EnterAsync()
     if (auto card = Engine::Resources::Load<Engine::ObjectTemplate>(AdPlayingCard::kTemplatePath))
     {
         Engine::TemplateOptions options;
-        options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+        options.TargetScene = &_container.Resolve<Engine::Runtime>()->PersistentScene();
         card->Instantiate(options, &_container);
     }
     auto service = _container.Instantiate<AdsService>();

@@ -24,7 +24,8 @@ public:
     static Engine::Task<T*> InstantiateSingletonFromPath(std::shared_ptr<Engine::DI::Container> container,
                                                          std::string path)
     {
-        if (auto* existing = Engine::Runtime::Instance().FindFirstObjectOfType<T>())
+        auto runtime = container->Resolve<Engine::Runtime>();
+        if (auto* existing = runtime->FindFirstObjectOfType<T>())
         {
             co_return existing;
         }
@@ -36,7 +37,7 @@ public:
             throw std::runtime_error("No template " + path);
         }
         Engine::TemplateOptions options;
-        options.TargetScene = &Engine::Runtime::Instance().PersistentScene();
+        options.TargetScene = &runtime->PersistentScene();
         auto& instance = container->InstantiateTemplate(*objectTemplate, options);
         auto* component = instance.GetComponent<T>();
         if (component == nullptr)

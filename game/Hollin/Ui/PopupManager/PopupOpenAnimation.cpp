@@ -36,7 +36,7 @@ Engine::Task<> PopupOpenAnimation::WaitForAnimationCompleted()
     auto done = [self]
     {
         auto* live = self.Get();
-        return live == nullptr || !live->_isOpening || Engine::Runtime::Instance().IsQuitting();
+        return live == nullptr || !live->_isOpening || live->_runtime->IsQuitting();
     };
     auto wait = Engine::WaitUntil(done);
     co_await wait;

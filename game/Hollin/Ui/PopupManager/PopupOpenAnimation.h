@@ -3,16 +3,22 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Async/Task.h"
-#include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "engine/DI/Injectable.h"
 #include "engine/Routines/Routine.h"
+
+namespace Engine
+{
+class Runtime;
+}
 
 namespace Hollin::Ui
 {
 // Plays a popup's opening clip each time the popup is enabled.
-class PopupOpenAnimation : public Engine::Component
+class PopupOpenAnimation : public Engine::DI::Injectable<PopupOpenAnimation>
 {
 public:
+    void Construct(Engine::Runtime& runtime) { _runtime = &runtime; }
     void Setup(Engine::Animation* animation, Engine::AnimationClipPtr clip);
 
     [[nodiscard]] bool IsOpening() const { return _isOpening; }
@@ -29,5 +35,6 @@ private:
     Engine::Ref<Engine::Animation> _animation;
     Engine::AnimationClipPtr _clip;
     bool _isOpening = false;
+    Engine::Runtime* _runtime = nullptr;
 };
 } // namespace Hollin::Ui

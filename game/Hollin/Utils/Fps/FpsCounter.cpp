@@ -23,7 +23,7 @@ void FpsCounter::Awake()
     {
         root = root->Parent();
     }
-    Engine::Scene& persistent = Engine::Runtime::Instance().PersistentScene();
+    Engine::Scene& persistent = _runtime->PersistentScene();
     if (root->GetScene() != &persistent)
     {
         root->MoveToScene(persistent);

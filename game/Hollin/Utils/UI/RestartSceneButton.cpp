@@ -7,7 +7,7 @@ namespace Hollin::Utils
 {
 void RestartSceneButton::OnClicked()
 {
-    Engine::SceneManager& scenes = Engine::SceneManager::Current();
+    Engine::SceneManager& scenes = *_sceneManager;
     if (Engine::Scene* active = scenes.ActiveScene())
     {
         scenes.LoadAsync(active->BuildIndex(), Engine::LoadSceneMode::Single).Forget();

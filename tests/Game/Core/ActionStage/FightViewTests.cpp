@@ -92,7 +92,7 @@ protected:
             [&](FightView& view)
             {
                 view.Construct(std::make_shared<ContainerFightSpawner>(std::weak_ptr<Engine::DI::Container>{}), Units,
-                               Publisher, Loop, Skins, Stats, Wallet, nullptr, Pauser);
+                               Publisher, Loop, Skins, Stats, Wallet, nullptr, Pauser, *Runtime);
                 view.SetTowers(*Enemy, *Ally);
             });
         Fight->Ended().Add([this] { ++Ended; });
@@ -194,7 +194,7 @@ TEST_F(FightViewTests, AWonWavePaysWaitsAndAdvancesOnceAndIsTheSameUnderTheSameS
             std::vector<std::shared_ptr<Core::GameLoop::IStageStartListener>>{});
         Loop = std::make_shared<GameplayLoopController>(Publisher, Progress);
         Fight->Construct(std::make_shared<ContainerFightSpawner>(std::weak_ptr<Engine::DI::Container>{}), Units,
-                         Publisher, Loop, Skins, Stats, Wallet, nullptr, Pauser);
+                         Publisher, Loop, Skins, Stats, Wallet, nullptr, Pauser, *Runtime);
         StartAction(Level({{"grunt", 2}}, 30.0f));
         Fight->SpawnAlly(Hero(10.0f));
         Fight->SpawnAlly(Hero(10.0f));

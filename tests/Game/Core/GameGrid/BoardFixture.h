@@ -29,6 +29,7 @@
 #include "Hollin/Economy/EconomyService.h"
 #include "Hollin/Economy/ProductsService.h"
 #include "Hollin/Economy/ResourceSorter.h"
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Hollin/Services/ObjectSpawnerInstaller.h"
 #include "Hollin/Vibrations/VibrationsInstaller.h"
 #include "Meta/BaseStats.h"
@@ -88,6 +89,7 @@ protected:
         Engine::DI::Container::SetProjectSetup(
             [this](Engine::DI::Container& container)
             {
+                Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(container);
                 Hollin::Vibrations::VibrationsInstaller().InstallBindings(container);
                 container.Bind<Hollin::AudioService::IAudioService>().FromInstance(Audio);
                 container.Bind<Meta::GearsMeta>().FromInstance(Gears);

@@ -16,6 +16,7 @@
 #include "Hollin/Analytics/Base/ProviderBase/AnalyticsService.h"
 #include "Hollin/Analytics/Base/ProviderBase/CompositeAnalyticsProvider.h"
 #include "Hollin/Analytics/Boot/DiContainerExtensions.h"
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Support/Game/SeededSaves.h"
 #include "Support/RuntimeFixture.h"
@@ -130,6 +131,7 @@ TEST_F(AnalyticsStartupTests, AServiceAlreadyInALoadedSceneIsUsedWithoutLoadingT
     auto& existing = Engine::GameObject::Create("Existing", *Scene).AddComponent<AnalyticsService>();
     // No asset provider is bound: a template load would fail.
     auto container = std::make_shared<Engine::DI::Container>();
+    Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(*container);
     auto found = DiContainerExtensions::InstantiateSingletonFromPath<AnalyticsService>(container, "AnalyticsService");
     ASSERT_TRUE(found.IsCompletedSuccessfully());
     EXPECT_EQ(found.Result(), &existing);

@@ -106,7 +106,8 @@ protected:
 
 TEST_F(DataStorageTests, FirstStartGivesDefaultsAndWritesNothingUntilSaved)
 {
-    auto processor = std::make_shared<JsonDataProcessor>("status", "LevelSelection", true);
+    auto processor =
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true);
     EXPECT_TRUE(fs::is_directory(root / "JsonSaves" / "status")) << "the folder exists once the processor does";
     DataStorage<Selection> storage(processor);
     EXPECT_EQ(storage.Data(), nullptr) << "unset until loaded";
@@ -119,13 +120,15 @@ TEST_F(DataStorageTests, FirstStartGivesDefaultsAndWritesNothingUntilSaved)
 
 TEST_F(DataStorageTests, SavedFilesHaveTheExactLayout)
 {
-    DataStorage<Selection> storage(std::make_shared<JsonDataProcessor>("status", "LevelSelection", true));
+    DataStorage<Selection> storage(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true));
     Run(storage.LoadAsync());
     storage.Data()->SelectedLevel = 4;
     Run(storage.SaveAsync());
     EXPECT_EQ(Read(File("status", "LevelSelection")), "{\n  \"Data\": {\n    \"selected_level\": 4\n  }\n}");
 
-    Repository<Level> repository(std::make_shared<JsonDataProcessor>("progress", "CompletedLevels", true));
+    Repository<Level> repository(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "progress", "CompletedLevels", true));
     Run(repository.LoadAsync());
     Run(repository.SaveAsync());
     EXPECT_EQ(Read(File("progress", "CompletedLevels")), "{\n  \"Data\": []\n}");
@@ -134,7 +137,8 @@ TEST_F(DataStorageTests, SavedFilesHaveTheExactLayout)
     EXPECT_EQ(Read(File("progress", "CompletedLevels")),
               "{\n  \"Data\": [\n    {\n      \"level\": 3,\n      \"attempts\": 2\n    }\n  ]\n}");
 
-    Repository<Level> reloaded(std::make_shared<JsonDataProcessor>("progress", "CompletedLevels", true));
+    Repository<Level> reloaded(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "progress", "CompletedLevels", true));
     Run(reloaded.LoadAsync());
     ASSERT_EQ(reloaded.ItemsCount(), 1);
     EXPECT_EQ(reloaded.GetAll()[0]->Attempts, 2);
@@ -142,7 +146,7 @@ TEST_F(DataStorageTests, SavedFilesHaveTheExactLayout)
 
 TEST_F(DataStorageTests, AProcessorReadsAndWritesThroughItsLoaderAndSaverSides)
 {
-    auto processor = std::make_shared<JsonDataProcessor>("status", "Plain", false);
+    auto processor = std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "Plain", false);
     IDataSaver& saver = *processor;
     IDataLoader& loader = *processor;
     Run(saver.SaveAsync(Selection{7}));
@@ -167,7 +171,8 @@ TEST_F(DataStorageTests, UnfitFilesLoadAsAFirstStartAndAreKeptAside)
     {
         Log->Clear();
         Write(File("status", "LevelSelection"), text);
-        DataStorage<Selection> storage(std::make_shared<JsonDataProcessor>("status", "LevelSelection", true));
+        DataStorage<Selection> storage(
+            std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true));
         Run(storage.LoadAsync());
         EXPECT_EQ(storage.Data()->SelectedLevel, 1) << text;
         EXPECT_TRUE(Log->ContainsSubstring(Engine::LogLevel::Error, "Error when loading Type: ")) << text;
@@ -181,7 +186,8 @@ TEST_F(DataStorageTests, UnfitFilesLoadAsAFirstStartAndAreKeptAside)
 TEST_F(DataStorageTests, NullDataLoadsAsAFirstStartWithoutError)
 {
     Write(File("status", "LevelSelection"), "{\"Data\": null}");
-    DataStorage<Selection> storage(std::make_shared<JsonDataProcessor>("status", "LevelSelection", true));
+    DataStorage<Selection> storage(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true));
     Run(storage.LoadAsync());
     ASSERT_NE(storage.Data(), nullptr);
     EXPECT_EQ(storage.Data()->SelectedLevel, 1);
@@ -189,7 +195,8 @@ TEST_F(DataStorageTests, NullDataLoadsAsAFirstStartWithoutError)
 
 TEST_F(DataStorageTests, AnInterruptedSaveKeepsThePreviousProgress)
 {
-    DataStorage<Selection> storage(std::make_shared<JsonDataProcessor>("status", "LevelSelection", true));
+    DataStorage<Selection> storage(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true));
     Run(storage.LoadAsync());
     storage.Data()->SelectedLevel = 7;
     Run(storage.SaveAsync());
@@ -211,7 +218,8 @@ TEST_F(DataStorageTests, AnInterruptedSaveKeepsThePreviousProgress)
 
 TEST_F(DataStorageTests, SaveWritesTheRecordAsItWasWhenAsked)
 {
-    DataStorage<Selection> storage(std::make_shared<JsonDataProcessor>("status", "LevelSelection", true));
+    DataStorage<Selection> storage(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "status", "LevelSelection", true));
     Run(storage.LoadAsync());
     storage.Data()->SelectedLevel = 2;
     auto first = storage.SaveAsync();
@@ -225,7 +233,8 @@ TEST_F(DataStorageTests, SaveWritesTheRecordAsItWasWhenAsked)
 
 TEST_F(DataStorageTests, RepositoryListOperations)
 {
-    Repository<Level> repository(std::make_shared<JsonDataProcessor>("progress", "CompletedLevels", true));
+    Repository<Level> repository(
+        std::make_shared<JsonDataProcessor>(Engine::SaveWriter::Shared(), "progress", "CompletedLevels", true));
     Run(repository.LoadAsync());
     auto level = std::make_shared<Level>(Level{1, 0});
     const auto& view = repository.GetAll();
@@ -250,8 +259,10 @@ TEST_F(DataStorageTests, UnsafeNamesAreRefused)
 {
     for (const char* name : {"..", "a/b", "", "..\\x"})
     {
-        EXPECT_THROW(JsonDataProcessor("status", name, true), std::invalid_argument) << name;
-        EXPECT_THROW(JsonDataProcessor(name, "Wallet", true), std::invalid_argument) << name;
+        EXPECT_THROW(JsonDataProcessor(Engine::SaveWriter::Shared(), "status", name, true), std::invalid_argument)
+            << name;
+        EXPECT_THROW(JsonDataProcessor(Engine::SaveWriter::Shared(), name, "Wallet", true), std::invalid_argument)
+            << name;
     }
 }
 } // namespace

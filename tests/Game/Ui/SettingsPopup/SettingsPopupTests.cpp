@@ -21,6 +21,7 @@
 #include "Ui/SettingsPopup/SettingsButton.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Assets/Resources.h"
+#include "engine/Core/Runtime.h"
 #include "engine/DI/Container.h"
 #include "engine/System/NullSystemBackend.h"
 #include "engine/System/SystemServices.h"
@@ -62,6 +63,7 @@ protected:
         Content::RegisterPopupManagerTemplate();
         Engine::SystemServices::SetBackend(Browser);
         Container = std::make_shared<Engine::DI::Container>(nullptr, Scene->Name());
+        Container->Bind<Engine::Runtime>().FromInstance(*Runtime);
         Container->Bind<Hollin::Ui::PopupMangerRegistry>().FromInstance(
             std::make_shared<Hollin::Ui::PopupMangerRegistry>());
         Container->Bind<Hollin::AssetLoading::IAssetProvider>().FromInstance(

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine
@@ -19,9 +20,10 @@ class RenderList;
 
 // Draws a render list with an SDL renderer whose logical size is the game's screen: sprites as textures painted
 // once by their painters (cached), fills as plain geometry, texts through SDL_ttf with the DejaVu font.
-// Blending costs per pixel, so it blends only what shows through: opaque textures and fills are copied. The
-// longest run of items at the bottom of the list that did not change since the last frame is kept drawn in a
-// layer texture (when the renderer has target textures) and copied in, so only what changed is drawn again.
+// Blending costs per pixel, so it blends only what shows through: opaque textures and fills are copied. Items
+// that have looked the same for a while are kept drawn in a layer texture (when the renderer has target
+// textures) and copied in, so only what changes is drawn again each frame. An item may go to the layer ahead of
+// items drawn before it only when it overlaps none of them, so every pixel still sees its items in list order.
 class SdlRenderer
 {
 public:
@@ -52,17 +54,20 @@ private:
         bool Opaque;
     };
 
-    // How many items at the start of the list look as they did in the last frame drawn (0 when the clear colour
-    // or the target's size changed since).
-    [[nodiscard]] size_t UnchangedPrefix(const RenderList& list, const Color& clearColor) const;
-    void DrawFrame(const RenderList& list, const Color& clearColor, size_t unchanged);
+    // For each item, the frames in a row it has looked the same (up to kLayerSettleFrames), matching the last
+    // frame's items from the start and from the end; all the same answers whether nothing at all changed.
+    [[nodiscard]] std::vector<unsigned> UnchangedFrames(const RenderList& list, const Color& clearColor,
+                                                        bool& allSame) const;
+    void DrawFrame(const RenderList& list, const Color& clearColor, std::vector<unsigned> unchangedFrames);
     void Clear(const Color& clearColor);
-    void DrawItems(const std::vector<RenderItem>& items, size_t from, size_t to);
-    // Brings the layer up to the first `count` items, of which the first `unchanged` look as they did in the last
-    // frame; false when there is no layer to draw in.
-    bool UpdateLayer(const std::vector<RenderItem>& items, size_t count, size_t unchanged, const Color& clearColor);
+    void DrawItems(const std::vector<const RenderItem*>& items);
+    // Brings the layer to the clear colour and these items; false when there is no layer to draw in.
+    bool UpdateLayer(const std::vector<const RenderItem*>& items, const Color& clearColor);
     void CopyLayer();
-    void Remember(const RenderList& list, const Color& clearColor, size_t unchanged);
+    // Screen rectangle (y up) outside which the item leaves every pixel as it was, with a margin for rounding.
+    [[nodiscard]] Rect AreaOf(const RenderItem& item);
+    // A text item's texture and where it goes on the screen (y down); false when it shows nothing.
+    bool PlaceText(const RenderItem& item, SDL_Texture*& texture, SDL_FRect& target);
     void ForgetUnusedTexts();
     const CachedSprite* TextureFor(const RenderItem& item);
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, int& width, int& height);
@@ -90,15 +95,17 @@ private:
 
     // The last frame drawn, to find what changed; the target's size it was drawn at.
     std::vector<RenderItem> _shown;
-    // For each item of _shown, the frames in a row it has looked the same (up to kLayerSettleFrames).
+    // For each item of _shown, the frames in a row it had looked the same.
     std::vector<unsigned> _unchangedFrames;
     Color _shownClear;
     int _shownWidth = 0;
     int _shownHeight = 0;
     bool _hasShown = false;
-    // The first _layerItems items of _shown drawn over the clear colour, at the target's size.
+    // These items drawn in order over _layerClear, at the target's size, when _layerReady.
     SDL_Texture* _layer = nullptr;
-    size_t _layerItems = 0;
+    std::vector<RenderItem> _layered;
+    Color _layerClear;
+    bool _layerReady = false;
     int _layerWidth = 0;
     int _layerHeight = 0;
 };

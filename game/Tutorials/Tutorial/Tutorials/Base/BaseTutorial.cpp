@@ -22,11 +22,12 @@ namespace
 void BaseTutorial::Construct(std::shared_ptr<Hollin::SceneLoading::LoadingScreen> loadingScreen,
                              std::shared_ptr<Meta::ITutorialsMeta> tutorialsMeta,
                              std::shared_ptr<TutorialUiLoader> uiLoader,
-                             std::shared_ptr<Factories::ITutorialComponentsFactory> factory)
+                             std::shared_ptr<Factories::ITutorialComponentsFactory> factory, Engine::Runtime& runtime)
 {
     _loadingScreen = std::move(loadingScreen);
     _tutorialsMeta = std::move(tutorialsMeta);
     _uiLoader = std::move(uiLoader);
+    _runtime = &runtime;
     _triggers = CreateTriggers(*factory);
     _conditions = CreateConditions(*factory);
 }

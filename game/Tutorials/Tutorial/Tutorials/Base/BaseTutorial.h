@@ -14,6 +14,11 @@
 #include "engine/Async/CancellationToken.h"
 #include "engine/Async/TaskCompletionSource.h"
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace CustomTools::TutorialUI
 {
 class TutorialUI;
@@ -34,7 +39,7 @@ public:
     // The container's creation hook: services first, then the triggers and then the conditions.
     void Construct(std::shared_ptr<Hollin::SceneLoading::LoadingScreen> loadingScreen,
                    std::shared_ptr<Meta::ITutorialsMeta> tutorialsMeta, std::shared_ptr<TutorialUiLoader> uiLoader,
-                   std::shared_ptr<Factories::ITutorialComponentsFactory> factory);
+                   std::shared_ptr<Factories::ITutorialComponentsFactory> factory, Engine::Runtime& runtime);
 
     [[nodiscard]] Engine::Event<>& MarkedCompleted() final { return _markedCompleted; }
     [[nodiscard]] Engine::Event<>& Ended() final { return _ended; }
@@ -81,6 +86,8 @@ protected:
     {
         return _loadingScreen;
     }
+    // The runtime whose loaded scenes the steps look into.
+    [[nodiscard]] Engine::Runtime& GetRuntime() const { return *_runtime; }
 
 private:
     void Exit(bool playing);
@@ -93,6 +100,7 @@ private:
     std::shared_ptr<Hollin::SceneLoading::LoadingScreen> _loadingScreen;
     std::shared_ptr<Meta::ITutorialsMeta> _tutorialsMeta;
     std::shared_ptr<TutorialUiLoader> _uiLoader;
+    Engine::Runtime* _runtime = nullptr;
     std::string _tutorialId;
     StepStartedCallback _onStepStarted;
 };

@@ -57,7 +57,7 @@ Engine::Task<> ClickThroughTutorial::ScrollToPanel(::Ui::Menu::MenuPanelId panel
     auto& ui = RequireOverlay(Ui());
     ui.HideAll();
     ui.BlockRaycasts();
-    auto scrolls = Engine::Runtime::Instance().FindObjectsOfType<::Ui::Menu::MainScreenScroll>();
+    auto scrolls = GetRuntime().FindObjectsOfType<::Ui::Menu::MainScreenScroll>();
     if (scrolls.empty())
     {
         throw std::runtime_error("No menu scroll in the loaded scenes");

@@ -50,9 +50,9 @@ protected:
     // Glides the menu to a panel with the overlay blocking input, and waits until it stops.
     Engine::Task<> ScrollToPanel(::Ui::Menu::MenuPanelId panelId);
     // The first object of the type in the loaded scenes; a missing target fails the step.
-    template <class T> [[nodiscard]] static T& FindTarget(const char* what)
+    template <class T> [[nodiscard]] T& FindTarget(const char* what) const
     {
-        auto found = Engine::Runtime::Instance().FindObjectsOfType<T>();
+        auto found = GetRuntime().FindObjectsOfType<T>();
         if (found.empty())
         {
             throw std::runtime_error(std::string("No ") + what + " in the loaded scenes");

@@ -179,7 +179,7 @@ void FirstEnterTutorial::PrepareLevel()
     _wallet = container.Resolve<Progress::ILocalWallet>();
 
     _buyRoot = nullptr;
-    for (auto* root : Engine::Runtime::Instance().FindObjectsOfType<::Ui::InGame::CharacterBuyRoot>(true))
+    for (auto* root : GetRuntime().FindObjectsOfType<::Ui::InGame::CharacterBuyRoot>(true))
     {
         if (root->IsPurchaseable())
         {
@@ -268,7 +268,7 @@ Engine::Task<> FirstEnterTutorial::Step2_ShowSecondGear(Meta::TutorialStepMeta /
 Engine::Task<> FirstEnterTutorial::Step3_ClickAtPlay(Meta::TutorialStepMeta /*meta*/)
 {
     SetButtonsLocked(false);
-    auto buttons = Engine::Runtime::Instance().FindObjectsOfType<Core::GameGrid::PlayButton>();
+    auto buttons = GetRuntime().FindObjectsOfType<Core::GameGrid::PlayButton>();
     Engine::Ref<Core::GameGrid::PlayButton> playButton(buttons.empty() ? nullptr : buttons.front());
     Require(playButton.Get(), "No play button in the level");
     auto source = CreateCompletionSource();
@@ -343,7 +343,7 @@ Engine::Task<> FirstEnterTutorial::Step4_BuyCharacter(Meta::TutorialStepMeta /*m
         overlay->HideAll();
     }
     Fight().SetPaused(false);
-    auto hints = Engine::Runtime::Instance().FindObjectsOfType<SoftTutorial::FirstEnterSoftTutorial>(true);
+    auto hints = GetRuntime().FindObjectsOfType<SoftTutorial::FirstEnterSoftTutorial>(true);
     if (!hints.empty())
     {
         hints.front()->Run();
@@ -404,7 +404,7 @@ Engine::Task<> FirstEnterTutorial::Step7_MoveGear5(Meta::TutorialStepMeta meta)
 
 Engine::Task<> FirstEnterTutorial::Step8_ClickReroll(Meta::TutorialStepMeta /*meta*/)
 {
-    auto rerolls = Engine::Runtime::Instance().FindObjectsOfType<Core::GameGrid::RerollButton>();
+    auto rerolls = GetRuntime().FindObjectsOfType<Core::GameGrid::RerollButton>();
     Engine::Ref<Core::GameGrid::RerollButton> reroll(rerolls.empty() ? nullptr : rerolls.front());
     Require(reroll.Get(), "No reroll button in the level");
     if (auto* lockable = reroll->GetComponent<Hollin::Utils::LockableButtonView>())
@@ -471,7 +471,7 @@ Engine::Task<> FirstEnterTutorial::WaitWhileLoadingScreen()
 
 void FirstEnterTutorial::SetButtonsLocked(bool locked)
 {
-    for (auto* view : Engine::Runtime::Instance().FindObjectsOfType<Hollin::Utils::LockableButtonView>(true))
+    for (auto* view : GetRuntime().FindObjectsOfType<Hollin::Utils::LockableButtonView>(true))
     {
         view->SetLocked(locked);
     }

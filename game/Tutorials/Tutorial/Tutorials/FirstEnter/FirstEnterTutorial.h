@@ -102,7 +102,7 @@ private:
     void StartLevel();
     void PrepareLevel();
     Engine::Task<> WaitWhileLoadingScreen();
-    static void SetButtonsLocked(bool locked);
+    void SetButtonsLocked(bool locked);
     // The guided drag: the gear and its target cells in holes, every other cell refusing drops, the finger
     // dragging from one to the other until something is placed.
     Engine::Task<> ShowMoveLoop(Engine::Ref<Core::GameGrid::GearItem> targetGear,

@@ -45,7 +45,7 @@ std::vector<BaseTutorial::Step> GameOverTutorial::GetSteps()
 
 Engine::Task<> GameOverTutorial::Step1_ClickOnColelct(Meta::TutorialStepMeta /*meta*/)
 {
-    auto screens = Engine::Runtime::Instance().FindObjectsOfType<::Ui::InGame::WinScreen>();
+    auto screens = GetRuntime().FindObjectsOfType<::Ui::InGame::WinScreen>();
     if (screens.empty() || screens.front()->ButtonCollect() == nullptr || screens.front()->ButtonX2() == nullptr ||
         OverlayPositions::RectOf(*screens.front()->ButtonCollect()) == nullptr)
     {

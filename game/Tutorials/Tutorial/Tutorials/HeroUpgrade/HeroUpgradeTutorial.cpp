@@ -98,10 +98,10 @@ Engine::Task<> HeroUpgradeTutorial::Step2_ClickAtUnit(Meta::TutorialStepMeta /*m
         live->Opened()->OnClickOpenPopup();
     }
     Engine::Task<> found = WaitWhileBounded(
-        [] { return Engine::Runtime::Instance().FindObjectsOfType<::Ui::Menu::UnitUpgradePopup>().empty(); },
+        [runtime = &GetRuntime()] { return runtime->FindObjectsOfType<::Ui::Menu::UnitUpgradePopup>().empty(); },
         "the unit upgrade popup");
     co_await found;
-    auto popups = Engine::Runtime::Instance().FindObjectsOfType<::Ui::Menu::UnitUpgradePopup>();
+    auto popups = GetRuntime().FindObjectsOfType<::Ui::Menu::UnitUpgradePopup>();
     if (auto* animation = popups.front()->GetComponent<Hollin::Ui::PopupOpenAnimation>())
     {
         Engine::Ref<Hollin::Ui::PopupOpenAnimation> opening(animation);

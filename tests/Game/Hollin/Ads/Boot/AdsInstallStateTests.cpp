@@ -8,6 +8,7 @@
 #include "Hollin/Ads/Boot/AdsInstallState.h"
 #include "Hollin/Ads/SimulatedAdMediationSdk.h"
 #include "Hollin/AudioService/IAudioService.h"
+#include "Hollin/Services/EngineServicesInstaller.h"
 #include "Hollin/StateMachine/StateFactory.h"
 #include "Hollin/StateMachine/SubStateMachine.h"
 #include "Support/RuntimeFixture.h"
@@ -47,6 +48,12 @@ public:
 class AdsInstallStateTests : public Testing::RuntimeFixture
 {
 protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        Hollin::Services::EngineServicesInstaller(*Runtime).InstallBindings(*container);
+    }
+
     Engine::Task<> Enter() { return machine->Enter<AdsInstallState>(); }
 
     std::shared_ptr<Engine::DI::Container> container = std::make_shared<Engine::DI::Container>();

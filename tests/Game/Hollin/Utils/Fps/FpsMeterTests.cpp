@@ -21,7 +21,11 @@ namespace
 class FpsMeterTests : public Testing::RuntimeFixture
 {
 protected:
-    FpsCounter& MakeCounter() { return Engine::GameObject::Create("FPS Counter").AddComponent<FpsCounter>(); }
+    FpsCounter& MakeCounter()
+    {
+        return Engine::GameObject::Create("FPS Counter")
+            .AddComponentWith<FpsCounter>([this](FpsCounter& counter) { counter.Construct(*Runtime); });
+    }
 };
 
 // Frame times are powers of two so that the virtual clock adds them exactly.
