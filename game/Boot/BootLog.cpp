@@ -57,7 +57,7 @@ void BootLog::Attach(Engine::DI::Container& container)
     loadingScreen->Shown().Add([] { Engine::Log::Info("Loading screen shown"); });
     loadingScreen->Hiding().Add([] { Engine::Log::Info("Loading screen hiding"); });
     loadingScreen->Hidden().Add([] { Engine::Log::Info("Loading screen hidden"); });
-    const auto& settings = Engine::Runtime::Instance().Settings();
+    const auto& settings = container.Resolve<Engine::Runtime>()->Settings();
     Engine::Log::Info(fmt::format("Application settings: vsync {}, {} fps, multi-touch {}, run in background {}",
                                   settings.VSyncCount, settings.TargetFrameRate,
                                   settings.MultiTouchEnabled ? "on" : "off", settings.RunInBackground ? "on" : "off"));

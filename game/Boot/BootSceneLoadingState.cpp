@@ -11,8 +11,9 @@ namespace Boot
 {
 using Hollin::SceneLoading::LoadingScreenType;
 
-BootSceneLoadingState::BootSceneLoadingState(std::shared_ptr<Hollin::SceneLoading::LoadingScreen> loadingScreen)
-    : _loadingScreen(std::move(loadingScreen))
+BootSceneLoadingState::BootSceneLoadingState(std::shared_ptr<Hollin::SceneLoading::LoadingScreen> loadingScreen,
+                                             std::shared_ptr<Engine::SceneManager> sceneManager)
+    : _loadingScreen(std::move(loadingScreen)), _sceneManager(std::move(sceneManager))
 {
 }
 
@@ -23,7 +24,7 @@ Engine::Task<> BootSceneLoadingState::EnterAsync()
         co_return;
     }
     // Recorded before the screen loads, so the screen is never among them.
-    auto& sceneManager = Engine::SceneManager::Current();
+    auto& sceneManager = *_sceneManager;
     std::vector<uint64_t> startScenes;
     for (auto* scene : sceneManager.LoadedScenes())
     {

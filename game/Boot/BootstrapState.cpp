@@ -11,6 +11,7 @@
 #include "Tutorials/Installers/TutorialsInstaller.h"
 #include "engine/Async/Awaiters.h"
 #include "engine/DI/Container.h"
+#include "engine/Scenes/SceneManager.h"
 
 namespace Boot
 {

@@ -13,9 +13,9 @@ class BootstrapState : public BaseBootState, public Hollin::SceneLoading::ILoadi
 public:
     using BaseBootState::BaseBootState;
 
-    [[nodiscard]] Engine::Event<float>& ProgressChanged() override { return _progressChanged; }
-    [[nodiscard]] Engine::Event<const std::string&>& MessageChanged() override { return _messageChanged; }
-    [[nodiscard]] Engine::Event<>& LoadingCompleted() override { return _loadingCompleted; }
+    [[nodiscard]] Engine::EventView<float> ProgressChanged() override { return _progressChanged; }
+    [[nodiscard]] Engine::EventView<const std::string&> MessageChanged() override { return _messageChanged; }
+    [[nodiscard]] Engine::EventView<> LoadingCompleted() override { return _loadingCompleted; }
     [[nodiscard]] const std::string& Title() const override { return _title; }
 
 protected:

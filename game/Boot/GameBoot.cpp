@@ -24,23 +24,25 @@ void GameBoot::Awake()
     }
     _initialized = true;
     AppSettings::Init();
-    RunBootStates(Container().Resolve<Hollin::StateMachine::IStateMachine>()).Forget();
+    auto stateMachine = Container().Resolve<Hollin::StateMachine::IStateMachine>();
+    _runtime = Container().Resolve<Engine::Runtime>().get();
+    RunBootStates(std::move(stateMachine)).Forget();
 }
 
 Engine::Task<> GameBoot::RunBootStates(std::shared_ptr<Hollin::StateMachine::IStateMachine> stateMachine)
 {
     bool booted = false;
-    auto token =
-        stateMachine->Entered().Add([&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
-                                    { booted = booted || Engine::KindCast<BootstrapState>(state.get()) != nullptr; });
+    auto bootedSubscription = stateMachine->Entered().Subscribe(
+        [&booted](const std::shared_ptr<Hollin::StateMachine::IState>& state)
+        { booted = booted || Engine::KindCast<BootstrapState>(state.get()) != nullptr; });
     co_await stateMachine->Enter<BootstrapState>();
-    stateMachine->Entered().Remove(token);
+    bootedSubscription.Reset();
     if (!booted)
     {
         // A half-installed game would sit on its loading screen for ever with services missing: stop instead.
         Engine::Log::Error("The boot failed: the game cannot start.");
         _failed = true;
-        Engine::Runtime::Instance().Quit();
+        _runtime->Quit();
         co_return;
     }
     co_await stateMachine->Enter<FirstSceneSelectionState>();

@@ -5,6 +5,10 @@
 #include "engine/Async/Task.h"
 #include "engine/Core/Component.h"
 
+namespace Engine
+{
+class Runtime;
+}
 namespace Engine::DI
 {
 class Container;
@@ -37,6 +41,8 @@ protected:
     void Awake() override;
 
 private:
+    // Resolved with the state machine: the boot quits through it when it fails.
+    Engine::Runtime* _runtime = nullptr;
     static inline bool _initialized = false;
     static inline bool _failed = false;
 };

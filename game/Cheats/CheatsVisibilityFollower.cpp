@@ -7,13 +7,8 @@ namespace Cheats
 {
 void CheatsVisibilityFollower::Awake()
 {
-    _changed = CheatsVisibility::Changed.Add([this] { Apply(); });
+    _changedSubscription = CheatsVisibility::Changed.Subscribe(this, [this] { Apply(); });
     Apply();
-}
-
-void CheatsVisibilityFollower::OnDestroy()
-{
-    CheatsVisibility::Changed.Remove(_changed);
 }
 
 void CheatsVisibilityFollower::Apply()

@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Engine
 {
@@ -20,12 +21,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Apply();
 
     Engine::Ref<Engine::GameObject> _target;
-    Engine::EventToken _changed;
+    Engine::Subscription _changedSubscription;
 };
 } // namespace Cheats

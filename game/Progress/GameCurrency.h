@@ -17,7 +17,7 @@ class GameCurrency final : public IGameCurrency
 public:
     GameCurrency(std::shared_ptr<SavedCurrency> source, Meta::CurrencyMeta config);
 
-    [[nodiscard]] Engine::Event<int>& Changed() override { return _changed; }
+    [[nodiscard]] Engine::EventView<int> Changed() override { return _changed; }
     [[nodiscard]] const std::string& Id() const override { return _source->Id(); }
     [[nodiscard]] int Amount() const override { return _source->Amount(); }
     [[nodiscard]] int Capacity() const override { return Config.CapAmount(); }

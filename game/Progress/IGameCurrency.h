@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Progress
 {
@@ -14,7 +14,7 @@ public:
     virtual ~IGameCurrency() = default;
 
     // Raised with the change of the amount (0 when a cap held it).
-    [[nodiscard]] virtual Engine::Event<int>& Changed() = 0;
+    [[nodiscard]] virtual Engine::EventView<int> Changed() = 0;
     [[nodiscard]] virtual const std::string& Id() const = 0;
     [[nodiscard]] virtual int Amount() const = 0;
     // The smallest of the currency's caps; 0 without caps.

@@ -10,7 +10,7 @@
 #include "Progress/IGameCurrency.h"
 #include "Progress/WalletAddResult.h"
 #include "engine/Async/Task.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Progress
 {
@@ -21,7 +21,7 @@ public:
     virtual ~ILocalWallet() = default;
 
     // Raised for every Add, also when the amount did not change.
-    [[nodiscard]] virtual Engine::Event<const WalletAddResult&>& Added() = 0;
+    [[nodiscard]] virtual Engine::EventView<const WalletAddResult&> Added() = 0;
     // Logs "Failed To Find Resource With Id: {id}" and throws std::out_of_range for an id it lacks.
     [[nodiscard]] virtual GameCurrencyPtr GetCurrency(std::string_view id) const = 0;
     [[nodiscard]] virtual Engine::Task<Hollin::Economy::ResponsePtr>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Progress
 {
@@ -11,7 +11,7 @@ class ISavedTalent
 public:
     virtual ~ISavedTalent() = default;
 
-    [[nodiscard]] virtual Engine::Event<>& Updated() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Updated() = 0;
     [[nodiscard]] virtual const std::string& Id() const = 0;
     [[nodiscard]] virtual int Level() const = 0;
     // Learned: level above 0.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Progress
 {
@@ -13,7 +13,7 @@ class ISavedUnit
 public:
     virtual ~ISavedUnit() = default;
 
-    [[nodiscard]] virtual Engine::Event<>& Updated() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Updated() = 0;
     [[nodiscard]] virtual const std::string& Id() const = 0;
     [[nodiscard]] virtual int Cards() const = 0;
     [[nodiscard]] virtual int Level() const = 0;

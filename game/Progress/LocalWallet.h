@@ -15,7 +15,7 @@ public:
     // One currency per definition, at its default amount, over records that are never written.
     explicit LocalWallet(std::shared_ptr<const Meta::ICurrencyConfig> currencyConfigs);
 
-    [[nodiscard]] Engine::Event<const WalletAddResult&>& Added() override { return _added; }
+    [[nodiscard]] Engine::EventView<const WalletAddResult&> Added() override { return _added; }
     [[nodiscard]] GameCurrencyPtr GetCurrency(std::string_view id) const override;
     // A completed response, or a failed one when the minimum refused the amount (a negative addition).
     [[nodiscard]] Engine::Task<Hollin::Economy::ResponsePtr>

@@ -29,7 +29,7 @@ public:
         return *this;
     }
 
-    [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
+    [[nodiscard]] Engine::EventView<> Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] int Level() const override { return _level; }
     [[nodiscard]] bool IsUnlocked() const override { return _level > 0; }

@@ -35,7 +35,7 @@ public:
         return *this;
     }
 
-    [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
+    [[nodiscard]] Engine::EventView<> Updated() override { return _updated; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] int Cards() const override { return _cards; }
     [[nodiscard]] int Level() const override { return _level; }

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] bool VibrationEnabled() const override { return Data().VibrationsEnabled; }
     void SetVibrationEnabled(bool enabled) override;
 
-    [[nodiscard]] Engine::Event<>& SoundStateChanged() override { return _soundStateChanged; }
-    [[nodiscard]] Engine::Event<>& MusicStateChanged() override { return _musicStateChanged; }
+    [[nodiscard]] Engine::EventView<> SoundStateChanged() override { return _soundStateChanged; }
+    [[nodiscard]] Engine::EventView<> MusicStateChanged() override { return _musicStateChanged; }
     [[nodiscard]] bool SoundMuted() const override { return Data().SoundMuted; }
     void SetSoundMuted(bool muted) override;
     [[nodiscard]] bool MusicMuted() const override { return Data().MusicMuted; }

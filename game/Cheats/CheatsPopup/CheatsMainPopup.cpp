@@ -63,7 +63,7 @@ void CheatsMainPopup::ShowView()
         }
         sceneName = active->Name();
     }
-    Engine::DI::SceneContext& context = Core::States::SceneContextHelper::FindContextInScene(sceneName);
+    Engine::DI::SceneContext& context = Core::States::SceneContextHelper::FindContextInScene(*_runtime, sceneName);
     if (!context.GetContainer())
     {
         throw std::runtime_error("the scene context of " + sceneName + " has not installed");

@@ -25,7 +25,7 @@ void CheatsCurrencyCell::SetControls(Engine::Ref<Engine::InputField> amount, Eng
 void CheatsCurrencyCell::Awake()
 {
     _currency = _wallet->GetCurrency(_currencyId);
-    _changed = _currency->Changed().Add([this](int delta) { OnChanged(delta); });
+    _changedSubscription = _currency->Changed().Subscribe(this, [this](int delta) { OnChanged(delta); });
     if (Engine::InputField* field = _inputFieldAmount.Get())
     {
         field->OnEndEdit.Add(this, &CheatsCurrencyCell::OnEndEdit);
@@ -43,14 +43,6 @@ void CheatsCurrencyCell::Awake()
 void CheatsCurrencyCell::Start()
 {
     Refresh();
-}
-
-void CheatsCurrencyCell::OnDestroy()
-{
-    if (_currency)
-    {
-        _currency->Changed().Remove(_changed);
-    }
 }
 
 void CheatsCurrencyCell::OnChanged(int /*delta*/)

@@ -6,6 +6,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Engine
 {
@@ -50,7 +51,6 @@ protected:
     // Throws (logged by the wallet) for a currency id the wallet does not hold.
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Refresh();
@@ -66,6 +66,6 @@ private:
     std::shared_ptr<Progress::IWallet> _wallet;
     std::shared_ptr<Hollin::Economy::EconomyService> _economy;
     std::shared_ptr<Progress::IGameCurrency> _currency;
-    Engine::EventToken _changed;
+    Engine::Subscription _changedSubscription;
 };
 } // namespace Cheats::Currencies

@@ -25,7 +25,7 @@ void LocalCurrencyInputField::OnEnable()
     {
         return;
     }
-    _changed = _currency->Changed().Add([this](int) { Refresh(); });
+    _changedSubscription = _currency->Changed().Subscribe([this](int) { Refresh(); });
     _subscribed = true;
     Refresh();
 }
@@ -34,7 +34,7 @@ void LocalCurrencyInputField::OnDisable()
 {
     if (_subscribed)
     {
-        _currency->Changed().Remove(_changed);
+        _changedSubscription.Reset();
         _subscribed = false;
     }
 }

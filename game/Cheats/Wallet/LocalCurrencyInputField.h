@@ -6,6 +6,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Engine
 {
@@ -43,7 +44,7 @@ private:
     Engine::Ref<Engine::InputField> _inputField;
     std::shared_ptr<Progress::ILocalWallet> _localWallet;
     std::shared_ptr<Progress::IGameCurrency> _currency;
-    Engine::EventToken _changed;
+    Engine::Subscription _changedSubscription;
     bool _subscribed = false;
 };
 } // namespace Cheats::Wallet

@@ -22,7 +22,7 @@
 #include "engine/Async/Task.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Routines/RoutineHandle.h"
 
@@ -66,8 +66,8 @@ public:
     bool SpawnAlly(const Meta::PlayerUnitMeta& meta);
     void Stop();
 
-    [[nodiscard]] Engine::Event<>& AllySpawned() { return _allySpawned; }
-    [[nodiscard]] Engine::Event<>& Ended() { return _ended; }
+    [[nodiscard]] Engine::EventView<> AllySpawned() { return _allySpawned; }
+    [[nodiscard]] Engine::EventView<> Ended() { return _ended; }
 
 private:
     [[nodiscard]] float TalentValue(std::string_view id, float fallback) const;

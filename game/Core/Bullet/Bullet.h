@@ -10,7 +10,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
@@ -47,7 +47,7 @@ public:
     virtual void OnHitted(ActionStage::IDamageable* damageable);
     virtual void TryPlayHitSound();
 
-    [[nodiscard]] Engine::Event<>& BeforeHitted() { return _beforeHitted; }
+    [[nodiscard]] Engine::EventView<> BeforeHitted() { return _beforeHitted; }
     [[nodiscard]] const ActionStage::Damage& GetDamage() const { return _damage; }
     [[nodiscard]] ActionStage::IDamager* Damager() const { return _damager.Get(); }
 

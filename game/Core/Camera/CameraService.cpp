@@ -12,14 +12,9 @@ namespace Core::Camera
 CameraService::CameraService(std::shared_ptr<Hollin::SceneLoading::ISceneLoader> sceneLoader)
     : _sceneLoader(std::move(sceneLoader))
 {
-    _loadedToken = _sceneLoader->Loaded().Add([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
-    _unloadedToken = _sceneLoader->Unloaded().Add([this](Engine::Scene& scene) { OnSceneUnloaded(scene); });
-}
-
-CameraService::~CameraService()
-{
-    _sceneLoader->Loaded().Remove(_loadedToken);
-    _sceneLoader->Unloaded().Remove(_unloadedToken);
+    _loadedSubscription = _sceneLoader->Loaded().Subscribe([this](Engine::Scene& scene) { OnSceneLoaded(scene); });
+    _unloadedSubscription =
+        _sceneLoader->Unloaded().Subscribe([this](Engine::Scene& scene) { OnSceneUnloaded(scene); });
 }
 
 void CameraService::OnSceneLoaded(Engine::Scene& scene)

@@ -8,6 +8,7 @@
 #include "Hollin/SceneLoading/ISceneLoader.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/Ref.h"
+#include "engine/Events/Subscription.h"
 
 namespace Core::Camera
 {
@@ -16,7 +17,6 @@ class CameraService
 {
 public:
     explicit CameraService(std::shared_ptr<Hollin::SceneLoading::ISceneLoader> sceneLoader);
-    ~CameraService();
     CameraService(const CameraService&) = delete;
     CameraService& operator=(const CameraService&) = delete;
 
@@ -31,8 +31,8 @@ private:
     void PruneDead();
 
     std::shared_ptr<Hollin::SceneLoading::ISceneLoader> _sceneLoader;
-    Engine::EventToken _loadedToken;
-    Engine::EventToken _unloadedToken;
+    Engine::Subscription _loadedSubscription;
+    Engine::Subscription _unloadedSubscription;
     Engine::Ref<Engine::Camera> _baseCamera;
     std::vector<Engine::Ref<Engine::Camera>> _overlayCameras;
     // By scene handle: two loaded scenes of one build index keep their cameras apart.

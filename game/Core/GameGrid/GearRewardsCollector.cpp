@@ -120,7 +120,7 @@ void GearRewardsCollector::OnGameStart(const std::shared_ptr<const Meta::ILevelC
     }
     if (!_subscribed)
     {
-        _spawnedToken = _gearsSpawner->Spawned.Add([this](GearItem& gear) { OnSpawned(gear); });
+        _spawnedSubscription = _gearsSpawner->Spawned.Subscribe(this, [this](GearItem& gear) { OnSpawned(gear); });
         _subscribed = true;
     }
     using Meta::GameplayRewardType;
@@ -136,15 +136,6 @@ void GearRewardsCollector::OnGameStart(const std::shared_ptr<const Meta::ILevelC
     _collectActions.emplace(GameplayRewardType::ArmorBase,
                             [this](GearItem& gear, const Meta::GameplayRewardData& reward)
                             { HealBase(gear, reward, true); });
-}
-
-void GearRewardsCollector::OnDestroy()
-{
-    if (_subscribed && _gearsSpawner)
-    {
-        _gearsSpawner->Spawned.Remove(_spawnedToken);
-        _subscribed = false;
-    }
 }
 
 Engine::Vector3 GearRewardsCollector::FlightStart(GearItem& gear) const

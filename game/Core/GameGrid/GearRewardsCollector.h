@@ -20,6 +20,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Engine
 {
@@ -52,9 +53,6 @@ public:
     void OnRewardRequested(GearItem& gear);
     void CollectReward(GearItem& gear, const Meta::GameplayRewardData& reward);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnSpawned(GearItem& gear);
     // Where the flights of the gear's reward start, in the main camera's world.
@@ -75,7 +73,7 @@ private:
     Engine::Runtime* _runtime = nullptr;
     GameLoop::GameplayStage _currentStage = GameLoop::GameplayStage::Prepare;
     bool _firstWaveCompleted = false;
-    Engine::EventToken _spawnedToken;
+    Engine::Subscription _spawnedSubscription;
     bool _subscribed = false;
 };
 } // namespace Core::GameGrid

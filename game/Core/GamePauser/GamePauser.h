@@ -17,7 +17,7 @@ public:
 
     explicit GamePauser(std::shared_ptr<Input::IUserInput> userInput);
 
-    [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }
+    [[nodiscard]] Engine::EventView<bool> Paused() override { return _paused; }
     [[nodiscard]] bool IsPaused() const override { return _isPaused; }
     void Pause(bool isPaused) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Core::GamePauser
 {
@@ -10,7 +10,7 @@ class IGamePauser
 public:
     virtual ~IGamePauser() = default;
     // Raised after every Pause call with the new value, also when it did not change.
-    [[nodiscard]] virtual Engine::Event<bool>& Paused() = 0;
+    [[nodiscard]] virtual Engine::EventView<bool> Paused() = 0;
     [[nodiscard]] virtual bool IsPaused() const = 0;
     virtual void Pause(bool isPaused) = 0;
 };

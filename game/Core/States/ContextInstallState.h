@@ -28,8 +28,9 @@ template <class T> class ContextInstallState : public Hollin::StateMachine::IEnt
 public:
     using InstallEvent = Engine::Event<Engine::DI::Container&>;
 
-    explicit ContextInstallState(std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride> stateFactoryOverride)
-        : _stateFactoryOverride(std::move(stateFactoryOverride))
+    ContextInstallState(std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride> stateFactoryOverride,
+                        const Engine::Runtime& runtime)
+        : _stateFactoryOverride(std::move(stateFactoryOverride)), _runtime(&runtime)
     {
     }
 
@@ -73,6 +74,7 @@ private:
     }
 
     std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride> _stateFactoryOverride;
+    const Engine::Runtime* _runtime;
     Engine::Ref<Engine::DI::SceneContext> _context;
     std::optional<T> _payload;
 };
@@ -80,7 +82,7 @@ private:
 template <class T> Engine::Task<> ContextInstallState<T>::EnterAsync(T payload)
 {
     _payload = payload;
-    auto& context = SceneContextHelper::FindContextInScene(payload.SceneName);
+    auto& context = SceneContextHelper::FindContextInScene(*_runtime, payload.SceneName);
     _context = &context;
     if (context.HasInstalled())
     {
@@ -90,18 +92,9 @@ template <class T> Engine::Task<> ContextInstallState<T>::EnterAsync(T payload)
     }
     else
     {
-        struct Subscription
-        {
-            Engine::DI::SceneContext& Context;
-            Engine::EventToken Pre;
-            Engine::EventToken Post;
-            ~Subscription()
-            {
-                Context.PreInstall.Remove(Pre);
-                Context.PostInstall.Remove(Post);
-            }
-        } subscription{context, context.PreInstall.Add([this] { OnPreInstallInternal(); }),
-                       context.PostInstall.Add([this] { OnPostInstallInternal(); })};
+        // Held for this run of the context only.
+        auto pre = context.PreInstall.Subscribe([this] { OnPreInstallInternal(); });
+        auto post = context.PostInstall.Subscribe([this] { OnPostInstallInternal(); });
         context.Run();
     }
     _stateFactoryOverride->OverrideStateFactory(

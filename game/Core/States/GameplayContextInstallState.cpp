@@ -18,8 +18,8 @@ namespace Core::States
 {
 GameplayContextInstallState::GameplayContextInstallState(
     std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride> stateFactoryOverride,
-    std::shared_ptr<Progress::ITalentsProgress> talentsProgress)
-    : ContextInstallState(std::move(stateFactoryOverride)), _talentsProgress(std::move(talentsProgress))
+    std::shared_ptr<Progress::ITalentsProgress> talentsProgress, const Engine::Runtime& runtime)
+    : ContextInstallState(std::move(stateFactoryOverride), runtime), _talentsProgress(std::move(talentsProgress))
 {
 }
 

@@ -18,10 +18,11 @@ class GameplayContextInstallState : public ContextInstallState<GameplayInstallPa
 {
 public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride>,
-                                    std::shared_ptr<Progress::ITalentsProgress>>;
+                                    std::shared_ptr<Progress::ITalentsProgress>, Engine::Runtime&>;
 
     GameplayContextInstallState(std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride> stateFactoryOverride,
-                                std::shared_ptr<Progress::ITalentsProgress> talentsProgress);
+                                std::shared_ptr<Progress::ITalentsProgress> talentsProgress,
+                                const Engine::Runtime& runtime);
 
     // The definition of one in-level currency: its default amount plus the talent's value rounded half to even.
     [[nodiscard]] Meta::CurrencyMeta CreateCurrencyMeta(std::string currencyId, int defaultAmount,

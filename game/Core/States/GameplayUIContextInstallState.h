@@ -12,7 +12,7 @@ namespace Core::States
 class GameplayUIContextInstallState : public ContextInstallState<ContextInstallPayload>
 {
 public:
-    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride>>;
+    using Inject = Engine::DI::Ctor<std::shared_ptr<Hollin::StateMachine::IStateFactoryOverride>, Engine::Runtime&>;
     using ContextInstallState::ContextInstallState;
 
 protected:

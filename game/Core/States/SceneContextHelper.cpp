@@ -9,9 +9,10 @@
 
 namespace Core::States
 {
-Engine::DI::SceneContext& SceneContextHelper::FindContextInScene(const std::string& sceneName)
+Engine::DI::SceneContext& SceneContextHelper::FindContextInScene(const Engine::Runtime& runtime,
+                                                                 const std::string& sceneName)
 {
-    for (auto* context : Engine::Runtime::Instance().FindObjectsOfType<Engine::DI::SceneContext>(false))
+    for (auto* context : runtime.FindObjectsOfType<Engine::DI::SceneContext>(false))
     {
         const Engine::Scene* scene = context->GetGameObject().GetScene();
         if (scene != nullptr && scene->Name() == sceneName)
@@ -22,8 +23,8 @@ Engine::DI::SceneContext& SceneContextHelper::FindContextInScene(const std::stri
     throw std::runtime_error("Sequence contains no matching element");
 }
 
-void SceneContextHelper::RunContextInScene(const std::string& sceneName)
+void SceneContextHelper::RunContextInScene(const Engine::Runtime& runtime, const std::string& sceneName)
 {
-    FindContextInScene(sceneName).Run();
+    FindContextInScene(runtime, sceneName).Run();
 }
 } // namespace Core::States

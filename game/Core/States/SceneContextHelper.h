@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Engine
+{
+class Runtime;
+}
 namespace Engine::DI
 {
 class SceneContext;
@@ -14,7 +18,8 @@ class SceneContextHelper
 {
 public:
     // The first active scene context whose object lies in the named scene; throws std::runtime_error when none.
-    [[nodiscard]] static Engine::DI::SceneContext& FindContextInScene(const std::string& sceneName);
-    static void RunContextInScene(const std::string& sceneName);
+    [[nodiscard]] static Engine::DI::SceneContext& FindContextInScene(const Engine::Runtime& runtime,
+                                                                      const std::string& sceneName);
+    static void RunContextInScene(const Engine::Runtime& runtime, const std::string& sceneName);
 };
 } // namespace Core::States

@@ -4,7 +4,7 @@
 
 #include "Hollin/Ads/AdFormat.h"
 #include "Hollin/Ads/AdFormatCallbacks.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Ads
 {
@@ -18,7 +18,7 @@ public:
     virtual void SetSdkKey(const std::string& sdkKey) = 0;
     virtual void Initialize() = 0;
     [[nodiscard]] virtual bool IsInitialized() const = 0;
-    [[nodiscard]] virtual Engine::Event<>& Initialized() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Initialized() = 0;
 
     virtual void LoadAd(AdFormat format, const std::string& adUnitId) = 0;
     [[nodiscard]] virtual bool IsAdReady(AdFormat format, const std::string& adUnitId) const = 0;

@@ -25,7 +25,7 @@ public:
     void SetSdkKey(const std::string& sdkKey) override { _sdkKey = sdkKey; }
     void Initialize() override;
     [[nodiscard]] bool IsInitialized() const override { return _initialized; }
-    [[nodiscard]] Engine::Event<>& Initialized() override { return _initializedEvent; }
+    [[nodiscard]] Engine::EventView<> Initialized() override { return _initializedEvent; }
 
     void LoadAd(AdFormat format, const std::string& adUnitId) override;
     [[nodiscard]] bool IsAdReady(AdFormat format, const std::string& adUnitId) const override;

@@ -18,7 +18,7 @@ public:
 
     explicit AssetProvider(Engine::AssetCatalog& catalog) : _catalog(catalog) {}
 
-    [[nodiscard]] Engine::Event<const std::string&>& AssetReleased() override { return _assetReleased; }
+    [[nodiscard]] Engine::EventView<const std::string&> AssetReleased() override { return _assetReleased; }
     void ReleaseAsset(const std::string& key) override;
     void ReleaseAll() override;
     Engine::Task<> WaitForRequestedAssetsLoaded() override;

@@ -8,7 +8,7 @@
 #include "engine/Assets/AssetReference.h"
 #include "engine/Async/Task.h"
 #include "engine/DI/TypeNames.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Log/Log.h"
 
 namespace Hollin::AssetLoading
@@ -26,7 +26,7 @@ public:
     virtual ~IAssetProvider() = default;
 
     // Raised with the key of every released request.
-    [[nodiscard]] virtual Engine::Event<const std::string&>& AssetReleased() = 0;
+    [[nodiscard]] virtual Engine::EventView<const std::string&> AssetReleased() = 0;
 
     // The asset as T; nullptr when the load failed or the asset is of another type.
     template <class T> Engine::Task<std::shared_ptr<T>> Load(std::string key, AssetUnloadOption unloadOption)

@@ -11,16 +11,8 @@ void AmbientSource::Construct(std::shared_ptr<IAudioSettings> audioSettings)
     {
         _musicSource = GetGameObject().GetComponent<Engine::AudioSource>();
     }
-    _token = _audioService->MusicStateChanged().Add([this] { UpdateMute(); });
+    _muteSubscription = _audioService->MusicStateChanged().Subscribe(this, [this] { UpdateMute(); });
     UpdateMute();
-}
-
-void AmbientSource::OnDestroy()
-{
-    if (_audioService)
-    {
-        _audioService->MusicStateChanged().Remove(_token);
-    }
 }
 
 void AmbientSource::UpdateMute()

@@ -6,6 +6,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::AudioService
 {
@@ -16,14 +17,11 @@ public:
     void SetMusicSource(Engine::AudioSource& source) { _musicSource = source; }
     void Construct(std::shared_ptr<IAudioSettings> audioSettings);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void UpdateMute();
 
     Engine::Ref<Engine::AudioSource> _musicSource;
     std::shared_ptr<IAudioSettings> _audioService;
-    Engine::EventToken _token;
+    Engine::Subscription _muteSubscription;
 };
 } // namespace Hollin::AudioService

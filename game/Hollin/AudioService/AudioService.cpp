@@ -12,15 +12,9 @@ AudioService::AudioService(AudioServiceComponent& component, std::shared_ptr<IAu
     : _component(component), _audioSettings(std::move(audioSettings))
 {
     InitVolumes();
-    _musicToken = _audioSettings->MusicStateChanged().Add([this] { UpdateMute(); });
-    _soundToken = _audioSettings->SoundStateChanged().Add([this] { UpdateMute(); });
+    _musicSubscription = _audioSettings->MusicStateChanged().Subscribe([this] { UpdateMute(); });
+    _soundSubscription = _audioSettings->SoundStateChanged().Subscribe([this] { UpdateMute(); });
     UpdateMute();
-}
-
-AudioService::~AudioService()
-{
-    _audioSettings->MusicStateChanged().Remove(_musicToken);
-    _audioSettings->SoundStateChanged().Remove(_soundToken);
 }
 
 void AudioService::InitVolumes()

@@ -7,6 +7,7 @@
 #include "Hollin/AudioService/IAudioSettings.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::AudioService
 {
@@ -16,7 +17,6 @@ public:
     using Inject = Engine::DI::Ctor<AudioServiceComponent&, std::shared_ptr<IAudioSettings>>;
 
     AudioService(AudioServiceComponent& component, std::shared_ptr<IAudioSettings> audioSettings);
-    ~AudioService() override;
     AudioService(const AudioService&) = delete;
     AudioService& operator=(const AudioService&) = delete;
 
@@ -39,7 +39,7 @@ private:
 
     Engine::Ref<AudioServiceComponent> _component;
     std::shared_ptr<IAudioSettings> _audioSettings;
-    Engine::EventToken _musicToken;
-    Engine::EventToken _soundToken;
+    Engine::Subscription _musicSubscription;
+    Engine::Subscription _soundSubscription;
 };
 } // namespace Hollin::AudioService

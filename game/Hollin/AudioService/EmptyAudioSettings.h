@@ -8,8 +8,8 @@ namespace Hollin::AudioService
 class EmptyAudioSettings : public IAudioSettings
 {
 public:
-    [[nodiscard]] Engine::Event<>& SoundStateChanged() override { return _soundStateChanged; }
-    [[nodiscard]] Engine::Event<>& MusicStateChanged() override { return _musicStateChanged; }
+    [[nodiscard]] Engine::EventView<> SoundStateChanged() override { return _soundStateChanged; }
+    [[nodiscard]] Engine::EventView<> MusicStateChanged() override { return _musicStateChanged; }
     [[nodiscard]] bool SoundMuted() const override { return _soundMuted; }
     void SetSoundMuted(bool muted) override { _soundMuted = muted; }
     [[nodiscard]] bool MusicMuted() const override { return _musicMuted; }

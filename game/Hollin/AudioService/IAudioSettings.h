@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::AudioService
 {
@@ -9,8 +9,8 @@ class IAudioSettings
 {
 public:
     virtual ~IAudioSettings() = default;
-    [[nodiscard]] virtual Engine::Event<>& SoundStateChanged() = 0;
-    [[nodiscard]] virtual Engine::Event<>& MusicStateChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<> SoundStateChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<> MusicStateChanged() = 0;
     [[nodiscard]] virtual bool SoundMuted() const = 0;
     virtual void SetSoundMuted(bool muted) = 0;
     [[nodiscard]] virtual bool MusicMuted() const = 0;

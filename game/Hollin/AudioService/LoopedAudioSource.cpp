@@ -11,16 +11,8 @@ void LoopedAudioSource::Construct(std::shared_ptr<IAudioSettings> audioSettings)
     {
         _soundSource = GetGameObject().GetComponent<Engine::AudioSource>();
     }
-    _token = _audioSettings->SoundStateChanged().Add([this] { UpdateMute(); });
+    _muteSubscription = _audioSettings->SoundStateChanged().Subscribe(this, [this] { UpdateMute(); });
     UpdateMute();
-}
-
-void LoopedAudioSource::OnDestroy()
-{
-    if (_audioSettings)
-    {
-        _audioSettings->SoundStateChanged().Remove(_token);
-    }
 }
 
 void LoopedAudioSource::SetClip(Engine::AudioClipPtr clip)

@@ -7,6 +7,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::AudioService
 {
@@ -19,14 +20,11 @@ public:
     void SetClip(Engine::AudioClipPtr clip);
     void Play(bool isPlaying);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void UpdateMute();
 
     Engine::Ref<Engine::AudioSource> _soundSource;
     std::shared_ptr<IAudioSettings> _audioSettings;
-    Engine::EventToken _token;
+    Engine::Subscription _muteSubscription;
 };
 } // namespace Hollin::AudioService

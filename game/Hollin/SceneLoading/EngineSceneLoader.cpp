@@ -11,7 +11,7 @@ namespace Hollin::SceneLoading
 EngineSceneLoader::EngineSceneLoader(const std::shared_ptr<Engine::SceneManager>& sceneManager)
     : _sceneManager(sceneManager)
 {
-    _loadedToken = sceneManager->Loaded.Add(
+    _loadedSubscription = sceneManager->Loaded.Subscribe(
         [this](Engine::Scene& scene, Engine::LoadSceneMode /*mode*/)
         {
             if (_loaded.HasSubscribers())
@@ -19,16 +19,7 @@ EngineSceneLoader::EngineSceneLoader(const std::shared_ptr<Engine::SceneManager>
                 _loaded.Raise(scene);
             }
         });
-    _unloadedToken = sceneManager->Unloaded.Add([this](Engine::Scene& scene) { OnEngineUnloaded(scene); });
-}
-
-EngineSceneLoader::~EngineSceneLoader()
-{
-    if (auto manager = _sceneManager.lock())
-    {
-        manager->Loaded.Remove(_loadedToken);
-        manager->Unloaded.Remove(_unloadedToken);
-    }
+    _unloadedSubscription = sceneManager->Unloaded.Subscribe([this](Engine::Scene& scene) { OnEngineUnloaded(scene); });
 }
 
 Engine::SceneManager& EngineSceneLoader::Manager() const

@@ -19,12 +19,11 @@ class EngineSceneLoader : public ISceneLoader
 {
 public:
     explicit EngineSceneLoader(const std::shared_ptr<Engine::SceneManager>& sceneManager);
-    ~EngineSceneLoader() override;
     EngineSceneLoader(const EngineSceneLoader&) = delete;
     EngineSceneLoader& operator=(const EngineSceneLoader&) = delete;
 
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Loaded() override { return _loaded; }
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Unloaded() override { return _unloaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Loaded() override { return _loaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Unloaded() override { return _unloaded; }
     [[nodiscard]] const std::vector<Engine::Scene*>& LoadedScenes() const override { return _loadedScenes; }
     Engine::Task<> LoadAsync(std::string sceneName, LoadSceneMode mode, bool setActive) override;
     Engine::Task<> UnloadAsync(std::string sceneName) override;
@@ -41,7 +40,7 @@ private:
     std::vector<Engine::Scene*> _loadedScenes;
     // The scene handles of _loadedScenes, entry for entry: the engine reports an unloaded scene by its handle.
     std::vector<uint64_t> _loadedHandles;
-    Engine::EventToken _loadedToken;
-    Engine::EventToken _unloadedToken;
+    Engine::Subscription _loadedSubscription;
+    Engine::Subscription _unloadedSubscription;
 };
 } // namespace Hollin::SceneLoading

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::SceneLoading
 {
@@ -12,9 +12,9 @@ class ILoadingProgressPublisher
 public:
     virtual ~ILoadingProgressPublisher() = default;
     // Progress between 0 and 1.
-    [[nodiscard]] virtual Engine::Event<float>& ProgressChanged() = 0;
-    [[nodiscard]] virtual Engine::Event<const std::string&>& MessageChanged() = 0;
-    [[nodiscard]] virtual Engine::Event<>& LoadingCompleted() = 0;
+    [[nodiscard]] virtual Engine::EventView<float> ProgressChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<const std::string&> MessageChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<> LoadingCompleted() = 0;
     [[nodiscard]] virtual const std::string& Title() const = 0;
 };
 } // namespace Hollin::SceneLoading

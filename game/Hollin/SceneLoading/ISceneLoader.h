@@ -6,7 +6,7 @@
 #include "Hollin/SceneLoading/LoadSceneMode.h"
 #include "engine/Async/Task.h"
 #include "engine/Core/Scene.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::SceneLoading
 {
@@ -16,8 +16,8 @@ class ISceneLoader
 {
 public:
     virtual ~ISceneLoader() = default;
-    [[nodiscard]] virtual Engine::Event<Engine::Scene&>& Loaded() = 0;
-    [[nodiscard]] virtual Engine::Event<Engine::Scene&>& Unloaded() = 0;
+    [[nodiscard]] virtual Engine::EventView<Engine::Scene&> Loaded() = 0;
+    [[nodiscard]] virtual Engine::EventView<Engine::Scene&> Unloaded() = 0;
     // Loaded through this loader and not unloaded through it since, in load order.
     [[nodiscard]] virtual const std::vector<Engine::Scene*>& LoadedScenes() const = 0;
     virtual Engine::Task<> LoadAsync(std::string sceneName, LoadSceneMode mode, bool setActive) = 0;

@@ -47,8 +47,8 @@ void LoadingProgressView::Awake()
     {
         return;
     }
-    _enteringToken = _stateMachine->Entering().Add([this](const std::shared_ptr<StateMachine::IState>& state)
-                                                   { OnStateEntering(state); });
+    _enteringSubscription = _stateMachine->Entering().Subscribe(
+        this, [this](const std::shared_ptr<StateMachine::IState>& state) { OnStateEntering(state); });
     OnStateEntering(_stateMachine->CurrentState());
 }
 
@@ -64,21 +64,13 @@ void LoadingProgressView::Start()
         if (auto* view = runtime->FindFirstObjectOfType<LoadingScreenView>(false))
         {
             _screenView = view;
-            _hidingToken = view->Hiding().Add([this] { OnScreenHide(); });
+            _hidingSubscription = view->Hiding().Subscribe(this, [this] { OnScreenHide(); });
         }
     }
 }
 
 void LoadingProgressView::OnDestroy()
 {
-    if (_stateMachine)
-    {
-        _stateMachine->Entering().Remove(_enteringToken);
-    }
-    if (auto* view = _screenView.Get())
-    {
-        view->Hiding().Remove(_hidingToken);
-    }
     ResetAll();
 }
 
@@ -102,12 +94,13 @@ Engine::Task<> LoadingProgressView::ShowProgressLoading(Engine::Ref<LoadingProgr
     view->_currentPublisher = publisher;
     view->SetTitle(source->Title());
     view->SetMessage("");
-    view->_messageToken =
-        source->MessageChanged().Add([view](const std::string& text) { view->OnMessageChanged(text); });
-    view->_progressToken = source->ProgressChanged().Add([view](float value) { view->OnProgressChanged(value); });
+    view->_messageSubscription =
+        source->MessageChanged().Subscribe([view](const std::string& text) { view->OnMessageChanged(text); });
+    view->_progressSubscription =
+        source->ProgressChanged().Subscribe([view](float value) { view->OnProgressChanged(value); });
     view->_currentTcs.emplace();
     auto follow = view->_currentTcs->GetTask();
-    view->_completedToken = source->LoadingCompleted().Add([view] { view->OnLoadingCompleted(); });
+    view->_completedSubscription = source->LoadingCompleted().Subscribe([view] { view->OnLoadingCompleted(); });
     const bool completed = co_await follow;
     if (auto* alive = self.Get())
     {
@@ -136,12 +129,9 @@ void LoadingProgressView::OnLoadingCompleted()
 
 void LoadingProgressView::Unsubscribe()
 {
-    if (auto* publisher = AsPublisher(_currentPublisher))
-    {
-        publisher->MessageChanged().Remove(_messageToken);
-        publisher->ProgressChanged().Remove(_progressToken);
-        publisher->LoadingCompleted().Remove(_completedToken);
-    }
+    _messageSubscription.Reset();
+    _progressSubscription.Reset();
+    _completedSubscription.Reset();
     _currentPublisher.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Async/TaskCompletionSource.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Routines/RoutineHandle.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
@@ -77,11 +78,11 @@ private:
     std::shared_ptr<StateMachine::IState> _currentPublisher;
     std::optional<Engine::TaskCompletionSource<bool>> _currentTcs;
     Engine::RoutineHandle _progressRoutine;
-    Engine::EventToken _enteringToken;
-    Engine::EventToken _messageToken;
-    Engine::EventToken _progressToken;
-    Engine::EventToken _completedToken;
+    Engine::Subscription _enteringSubscription;
+    Engine::Subscription _messageSubscription;
+    Engine::Subscription _progressSubscription;
+    Engine::Subscription _completedSubscription;
     Engine::Ref<LoadingScreenView> _screenView;
-    Engine::EventToken _hidingToken;
+    Engine::Subscription _hidingSubscription;
 };
 } // namespace Hollin::SceneLoading

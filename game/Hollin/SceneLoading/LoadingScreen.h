@@ -11,7 +11,7 @@
 #include "Hollin/SceneLoading/LoadingScreenType.h"
 #include "engine/Async/Task.h"
 #include "engine/DI/Ctor.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::SceneLoading
 {
@@ -29,11 +29,11 @@ public:
     explicit LoadingScreen(std::shared_ptr<ISceneLoader> sceneLoader);
 
     // Raised when a screen has finished its hide animation, before its scene is unloaded.
-    [[nodiscard]] Engine::Event<>& Hidden() { return _hidden; }
+    [[nodiscard]] Engine::EventView<> Hidden() { return _hidden; }
     // Raised when a screen starts hiding, before its hide animation.
-    [[nodiscard]] Engine::Event<>& Hiding() { return _hidingEvent; }
+    [[nodiscard]] Engine::EventView<> Hiding() { return _hidingEvent; }
     // Raised when a show has finished.
-    [[nodiscard]] Engine::Event<>& Shown() { return _shown; }
+    [[nodiscard]] Engine::EventView<> Shown() { return _shown; }
     [[nodiscard]] bool IsHidden() const { return _isHidden; }
 
     Engine::Task<> ShowAsync(LoadingScreenType screenType, bool force = false);

@@ -8,12 +8,12 @@ namespace Hollin::SceneLoading::LoadingScreenExtensions
 {
 namespace
 {
-Engine::Task<> NextRaise(Engine::Event<>& event)
+Engine::Task<> NextRaise(Engine::EventView<> event)
 {
     Engine::TaskCompletionSource<> source;
     auto token = std::make_shared<Engine::EventToken>();
     *token = event.Add(
-        [&event, source, token]() mutable
+        [event, source, token]() mutable
         {
             event.Remove(*token);
             source.TrySetResult();

@@ -7,7 +7,7 @@
 #include "engine/Async/Task.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::SceneLoading
 {
@@ -17,7 +17,7 @@ class LoadingScreenView : public Engine::Component
 {
 public:
     // Raised when the hide animation starts.
-    [[nodiscard]] Engine::Event<>& Hiding() { return _hiding; }
+    [[nodiscard]] Engine::EventView<> Hiding() { return _hiding; }
 
     void Setup(Engine::Ref<Engine::Animation> animation, Engine::AnimationClipPtr show, Engine::AnimationClipPtr hide);
     [[nodiscard]] const Engine::AnimationClipPtr& ShowClip() const { return _show; }

@@ -17,10 +17,10 @@ public:
     // Binds this component as the listener.
     void InstallBindings(Engine::DI::Container& container) override;
 
-    [[nodiscard]] Engine::Event<>& Quited() override { return _quited; }
-    [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }
-    [[nodiscard]] Engine::Event<>& NewSessionStarted() override { return _newSessionStarted; }
-    [[nodiscard]] Engine::Event<>& FocusLost() override { return _focusLost; }
+    [[nodiscard]] Engine::EventView<> Quited() override { return _quited; }
+    [[nodiscard]] Engine::EventView<bool> Paused() override { return _paused; }
+    [[nodiscard]] Engine::EventView<> NewSessionStarted() override { return _newSessionStarted; }
+    [[nodiscard]] Engine::EventView<> FocusLost() override { return _focusLost; }
 
 protected:
     void OnApplicationQuit() override;

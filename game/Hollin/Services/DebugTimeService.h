@@ -8,7 +8,7 @@ namespace Hollin::Services
 class DebugTimeService : public IGlobalTimeService
 {
 public:
-    [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
+    [[nodiscard]] Engine::EventView<> Updated() override { return _updated; }
     [[nodiscard]] LocalDateTime Now() const override { return LocalNow(); }
     [[nodiscard]] LocalDate Today() const override { return std::chrono::floor<std::chrono::days>(LocalNow()); }
     void AddTime(double /*totalSeconds*/) override {}

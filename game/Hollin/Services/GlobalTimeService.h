@@ -14,7 +14,7 @@ class GlobalTimeService : public IGlobalTimeService
 public:
     GlobalTimeService(std::shared_ptr<ITimeSource> timeSource, IApplicationEventsListener& applicationEvents);
 
-    [[nodiscard]] Engine::Event<>& Updated() override { return _updated; }
+    [[nodiscard]] Engine::EventView<> Updated() override { return _updated; }
     // The offset is applied in whole milliseconds, the nearest one (ties to even).
     [[nodiscard]] LocalDateTime Now() const override;
     [[nodiscard]] LocalDate Today() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Services
 {
@@ -9,10 +9,10 @@ class IApplicationEventsListener
 {
 public:
     virtual ~IApplicationEventsListener() = default;
-    [[nodiscard]] virtual Engine::Event<>& Quited() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Quited() = 0;
     // True when going to the background, false when coming back.
-    [[nodiscard]] virtual Engine::Event<bool>& Paused() = 0;
-    [[nodiscard]] virtual Engine::Event<>& NewSessionStarted() = 0;
-    [[nodiscard]] virtual Engine::Event<>& FocusLost() = 0;
+    [[nodiscard]] virtual Engine::EventView<bool> Paused() = 0;
+    [[nodiscard]] virtual Engine::EventView<> NewSessionStarted() = 0;
+    [[nodiscard]] virtual Engine::EventView<> FocusLost() = 0;
 };
 } // namespace Hollin::Services

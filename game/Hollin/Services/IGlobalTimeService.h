@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "Hollin/Services/LocalClock.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Services
 {
@@ -15,7 +15,7 @@ class IGlobalTimeService
 public:
     virtual ~IGlobalTimeService() = default;
     // Raised after the clock has been refreshed or shifted.
-    [[nodiscard]] virtual Engine::Event<>& Updated() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Updated() = 0;
     [[nodiscard]] virtual LocalDateTime Now() const = 0;
     [[nodiscard]] virtual LocalDate Today() const = 0;
     virtual void AddTime(double totalSeconds) = 0;

@@ -6,7 +6,7 @@
 #include "Hollin/StateMachine/IState.h"
 #include "Hollin/StateMachine/StateRequest.h"
 #include "engine/Async/Task.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::StateMachine
 {
@@ -16,13 +16,14 @@ class IStateMachine
 {
 public:
     using StateEvent = Engine::Event<const std::shared_ptr<IState>&>;
+    using StateEventView = Engine::EventView<const std::shared_ptr<IState>&>;
 
     virtual ~IStateMachine() = default;
 
     // Raised with each state just before its own enter runs.
-    [[nodiscard]] virtual StateEvent& Entering() = 0;
+    [[nodiscard]] virtual StateEventView Entering() = 0;
     // Raised with each state after its own enter has completed.
-    [[nodiscard]] virtual StateEvent& Entered() = 0;
+    [[nodiscard]] virtual StateEventView Entered() = 0;
     // The current root state; empty before the first one.
     [[nodiscard]] virtual std::shared_ptr<IState> CurrentState() const = 0;
 

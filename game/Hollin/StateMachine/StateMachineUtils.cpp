@@ -5,12 +5,8 @@ namespace Hollin::StateMachine
 StateMachineUtils::StateMachineUtils(std::shared_ptr<IStateMachine> stateMachine)
     : _stateMachine(std::move(stateMachine))
 {
-    _enteringToken = _stateMachine->Entering().Add([this](const std::shared_ptr<IState>& state) { OnEntering(state); });
-}
-
-StateMachineUtils::~StateMachineUtils()
-{
-    _stateMachine->Entering().Remove(_enteringToken);
+    _enteringSubscription =
+        _stateMachine->Entering().Subscribe([this](const std::shared_ptr<IState>& state) { OnEntering(state); });
 }
 
 void StateMachineUtils::OnEntering(const std::shared_ptr<IState>& state)

@@ -8,6 +8,7 @@
 
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::StateMachine
 {
@@ -19,7 +20,6 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<IStateMachine>>;
 
     explicit StateMachineUtils(std::shared_ptr<IStateMachine> stateMachine);
-    ~StateMachineUtils();
     StateMachineUtils(const StateMachineUtils&) = delete;
     StateMachineUtils& operator=(const StateMachineUtils&) = delete;
 
@@ -35,6 +35,6 @@ private:
 
     std::shared_ptr<IStateMachine> _stateMachine;
     std::unordered_map<std::type_index, std::vector<std::function<void()>>> _additionalEnteringStates;
-    Engine::EventToken _enteringToken;
+    Engine::Subscription _enteringSubscription;
 };
 } // namespace Hollin::StateMachine

@@ -22,8 +22,8 @@ public:
 
     explicit SubStateMachine(std::shared_ptr<IStateFactory> rootStateFactory);
 
-    [[nodiscard]] StateEvent& Entering() override { return _entering; }
-    [[nodiscard]] StateEvent& Entered() override { return _entered; }
+    [[nodiscard]] StateEventView Entering() override { return _entering; }
+    [[nodiscard]] StateEventView Entered() override { return _entered; }
     [[nodiscard]] std::shared_ptr<IState> CurrentState() const override { return _parentState; }
 
     void OverrideStateFactory(std::shared_ptr<IStateFactory> factory) override;

@@ -2,7 +2,7 @@
 
 #include "Progress/ITutorialStep.h"
 #include "Tutorials/Service/ITutorialInfo.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Tutorials::Service
 {
@@ -12,9 +12,9 @@ class ITutorialEvents
 public:
     virtual ~ITutorialEvents() = default;
     // Raised once the service is running the tutorial.
-    [[nodiscard]] virtual Engine::Event<const ITutorialInfo&>& TutorialStarted() = 0;
-    [[nodiscard]] virtual Engine::Event<const Progress::ITutorialStep&>& StepStarted() = 0;
+    [[nodiscard]] virtual Engine::EventView<const ITutorialInfo&> TutorialStarted() = 0;
+    [[nodiscard]] virtual Engine::EventView<const Progress::ITutorialStep&> StepStarted() = 0;
     // Raised after the completion is stored and the service no longer runs the tutorial.
-    [[nodiscard]] virtual Engine::Event<const ITutorialInfo&>& TutorialCompleted() = 0;
+    [[nodiscard]] virtual Engine::EventView<const ITutorialInfo&> TutorialCompleted() = 0;
 };
 } // namespace Tutorials::Service

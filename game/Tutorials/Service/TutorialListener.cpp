@@ -9,8 +9,7 @@ void TutorialListener::Init()
     _disposed = false;
     for (const auto& trigger : _tutorial->Triggers())
     {
-        auto token = trigger->Triggered().Add([this] { OnTriggered(); });
-        _subscriptions.emplace_back(trigger, token);
+        _subscriptions.emplace_back(trigger, trigger->Triggered().Subscribe([this] { OnTriggered(); }));
         trigger->SubscribeForEvents();
         // A trigger that fired at subscription may have started the run, which disarmed this listener: the
         // triggers after it must stay unarmed.
@@ -26,9 +25,9 @@ void TutorialListener::Dispose()
     _disposed = true;
     auto subscriptions = std::move(_subscriptions);
     _subscriptions.clear();
-    for (auto& [trigger, token] : subscriptions)
+    for (auto& [trigger, subscription] : subscriptions)
     {
-        trigger->Triggered().Remove(token);
+        subscription.Reset();
         trigger->Dispose();
     }
 }

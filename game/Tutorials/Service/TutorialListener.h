@@ -36,7 +36,7 @@ private:
 
     std::shared_ptr<Tutorial::ITutorial> _tutorial;
     std::shared_ptr<const ITutorialData> _data;
-    std::vector<std::pair<std::shared_ptr<Tutorial::ITutorialTrigger>, Engine::EventToken>> _subscriptions;
+    std::vector<std::pair<std::shared_ptr<Tutorial::ITutorialTrigger>, Engine::Subscription>> _subscriptions;
     bool _disposed = false;
 };
 } // namespace Tutorials::Service

@@ -25,9 +25,9 @@ public:
     TutorialsService(std::shared_ptr<Progress::ITutorialsProgress> progress,
                      std::shared_ptr<Factories::ITutorialsFactory> factory);
 
-    [[nodiscard]] Engine::Event<const ITutorialInfo&>& TutorialStarted() override { return _tutorialStarted; }
-    [[nodiscard]] Engine::Event<const Progress::ITutorialStep&>& StepStarted() override { return _stepStarted; }
-    [[nodiscard]] Engine::Event<const ITutorialInfo&>& TutorialCompleted() override { return _tutorialCompleted; }
+    [[nodiscard]] Engine::EventView<const ITutorialInfo&> TutorialStarted() override { return _tutorialStarted; }
+    [[nodiscard]] Engine::EventView<const Progress::ITutorialStep&> StepStarted() override { return _stepStarted; }
+    [[nodiscard]] Engine::EventView<const ITutorialInfo&> TutorialCompleted() override { return _tutorialCompleted; }
 
     [[nodiscard]] bool IsTutorialRunning() const override { return _runningTutorial != nullptr; }
     void Init() override;

@@ -8,7 +8,12 @@
 
 namespace Ui::HintManager
 {
-Engine::Event<HintView&>& HintManager::Shown()
+Engine::EventView<HintView&> HintManager::Shown()
+{
+    return ShownEvent();
+}
+
+Engine::Event<HintView&>& HintManager::ShownEvent()
 {
     static Engine::Event<HintView&> shown;
     return shown;
@@ -66,7 +71,7 @@ HintView* HintManager::FindOrCreateView(const std::shared_ptr<const Engine::Obje
     }
     view->GetTransform().SetParent(&parent, false);
     view->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    Shown().Raise(*view);
+    ShownEvent().Raise(*view);
     return view;
 }
 

@@ -6,7 +6,7 @@
 #include "Hollin/Services/IObjectSpawner.h"
 #include "Ui/HintManager/HintView.h"
 #include "engine/Core/Ref.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
 namespace Ui::HintManager
@@ -18,7 +18,7 @@ public:
     HintManager() = delete;
 
     // Raised with every bubble placed by SpawnHint.
-    [[nodiscard]] static Engine::Event<HintView&>& Shown();
+    [[nodiscard]] static Engine::EventView<HintView&> Shown();
 
     // The template's live bubble, or a new one made under the root canvas of parent (through the spawner, with
     // injection, when one is given), moved under parent at its origin. Null when the bubble is not a T.
@@ -44,5 +44,6 @@ private:
     static HintView* FindOrCreateView(const std::shared_ptr<const Engine::ObjectTemplate>& prefab,
                                       Engine::Transform& parent, Hollin::Services::IObjectSpawner* spawner);
     [[nodiscard]] static std::map<const Engine::ObjectTemplate*, Entry>& PrefabInstances();
+    [[nodiscard]] static Engine::Event<HintView&>& ShownEvent();
 };
 } // namespace Ui::HintManager

@@ -191,7 +191,7 @@ TEST_F(CheatControlsTests, LevelsMoveOnCompletingTheSelectedLevel)
 class FakePauser : public Core::GamePauser::IGamePauser
 {
 public:
-    Engine::Event<bool>& Paused() override { return _paused; }
+    Engine::EventView<bool> Paused() override { return _paused; }
     bool IsPaused() const override { return Value; }
     void Pause(bool isPaused) override { Value = isPaused; }
     bool Value = false;

@@ -51,8 +51,8 @@ public:
 class FakeStateMachine : public Hollin::StateMachine::IStateMachine
 {
 public:
-    StateEvent& Entering() override { return _entering; }
-    StateEvent& Entered() override { return _entered; }
+    StateEventView Entering() override { return _entering; }
+    StateEventView Entered() override { return _entered; }
     std::shared_ptr<Hollin::StateMachine::IState> CurrentState() const override { return Current; }
     std::shared_ptr<Hollin::StateMachine::IState> Current;
 

@@ -19,7 +19,7 @@ class FakeAssetProvider final : public Hollin::AssetLoading::IAssetProvider
 public:
     std::map<std::string, LoadedAsset> Assets;
 
-    Engine::Event<const std::string&>& AssetReleased() override { return _released; }
+    Engine::EventView<const std::string&> AssetReleased() override { return _released; }
     void ReleaseAsset(const std::string& /*key*/) override {}
     void ReleaseAll() override {}
     Engine::Task<> WaitForRequestedAssetsLoaded() override { co_return; }

@@ -112,9 +112,9 @@ TEST_F(TutorialTriggersTests, StateTriggersFireForTheirClassAndStopWhenDisposed)
 class RaisedTutorialEvents : public Tutorials::Service::ITutorialEvents
 {
 public:
-    Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialStarted() override { return Started; }
-    Engine::Event<const Progress::ITutorialStep&>& StepStarted() override { return Step; }
-    Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialCompleted() override { return Completed; }
+    Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialStarted() override { return Started; }
+    Engine::EventView<const Progress::ITutorialStep&> StepStarted() override { return Step; }
+    Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialCompleted() override { return Completed; }
     Engine::Event<const Tutorials::Service::ITutorialInfo&> Started;
     Engine::Event<const Progress::ITutorialStep&> Step;
     Engine::Event<const Tutorials::Service::ITutorialInfo&> Completed;
@@ -152,10 +152,10 @@ TEST_F(TutorialTriggersTests, LevelWonTriggersShareOneResultListenerPerGameplayC
     auto firstFired = Arm(first);
 
     Engine::DI::Container gameplay;
-    auto install = std::make_shared<Core::States::GameplayContextInstallState>(nullptr, nullptr);
+    auto install = std::make_shared<Core::States::GameplayContextInstallState>(nullptr, nullptr, *Runtime);
     auto enter = [&]
     {
-        machine->Entering().Raise(install);
+        machine->RaiseEntering(install);
         install->PreInstall.Raise(gameplay);
     };
     enter();

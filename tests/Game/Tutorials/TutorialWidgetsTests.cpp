@@ -36,12 +36,12 @@ class FakeTutorials final : public Tutorials::Service::ITutorialsService,
                             public Tutorials::Service::ITutorialEvents
 {
 public:
-    [[nodiscard]] Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialStarted() override
+    [[nodiscard]] Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialStarted() override
     {
         return _started;
     }
-    [[nodiscard]] Engine::Event<const Progress::ITutorialStep&>& StepStarted() override { return _step; }
-    [[nodiscard]] Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialCompleted() override
+    [[nodiscard]] Engine::EventView<const Progress::ITutorialStep&> StepStarted() override { return _step; }
+    [[nodiscard]] Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialCompleted() override
     {
         return _completed;
     }

@@ -41,7 +41,7 @@ public:
         : _events(events), _name(std::move(name)), _fireOnSubscribe(fireOnSubscribe)
     {
     }
-    Engine::Event<>& Triggered() override { return _triggered; }
+    Engine::EventView<> Triggered() override { return _triggered; }
     void SubscribeForEvents() override
     {
         _events.Arming.push_back(_name);
@@ -83,8 +83,8 @@ enum class Ending
 class FakeTutorial : public Tutorials::Tutorial::ITutorial
 {
 public:
-    Engine::Event<>& MarkedCompleted() override { return _marked; }
-    Engine::Event<>& Ended() override { return _ended; }
+    Engine::EventView<> MarkedCompleted() override { return _marked; }
+    Engine::EventView<> Ended() override { return _ended; }
     const std::vector<std::shared_ptr<Tutorials::Tutorial::ITutorialTrigger>>& Triggers() const override
     {
         return TriggerList;

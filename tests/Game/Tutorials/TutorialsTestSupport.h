@@ -18,8 +18,8 @@ namespace Testing
 class FakeStateMachine : public Hollin::StateMachine::IStateMachine
 {
 public:
-    [[nodiscard]] StateEvent& Entering() override { return _entering; }
-    [[nodiscard]] StateEvent& Entered() override { return _entered; }
+    [[nodiscard]] StateEventView Entering() override { return _entering; }
+    [[nodiscard]] StateEventView Entered() override { return _entered; }
     [[nodiscard]] std::shared_ptr<Hollin::StateMachine::IState> CurrentState() const override { return Current; }
 
     // Raises Entering and Entered for a new state of that class (made current when it is a root state).
@@ -34,6 +34,8 @@ public:
         _entered.Raise(state);
         return state;
     }
+
+    void RaiseEntering(const std::shared_ptr<Hollin::StateMachine::IState>& state) { _entering.Raise(state); }
 
     std::shared_ptr<Hollin::StateMachine::IState> Current;
 

@@ -15,9 +15,9 @@ class IdleTutorialsService : public Tutorials::Service::ITutorialsService,
 {
 public:
     void SkipCurrent() override { Running = false; }
-    Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialStarted() override { return _started; }
-    Engine::Event<const Progress::ITutorialStep&>& StepStarted() override { return _stepStarted; }
-    Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialCompleted() override { return _completed; }
+    Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialStarted() override { return _started; }
+    Engine::EventView<const Progress::ITutorialStep&> StepStarted() override { return _stepStarted; }
+    Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialCompleted() override { return _completed; }
     [[nodiscard]] bool IsTutorialRunning() const override { return Running; }
     void Init() override {}
     Engine::Task<> TryRestart(std::string /*tutorialId*/) override { return Engine::CompletedTask(); }

@@ -11,12 +11,18 @@ public:
     void SetSoundMuted(bool muted) override
     {
         EmptyAudioSettings::SetSoundMuted(muted);
-        SoundStateChanged().Raise();
+        _soundChanged.Raise();
     }
     void SetMusicMuted(bool muted) override
     {
         EmptyAudioSettings::SetMusicMuted(muted);
-        MusicStateChanged().Raise();
+        _musicChanged.Raise();
     }
+    [[nodiscard]] Engine::EventView<> SoundStateChanged() override { return _soundChanged; }
+    [[nodiscard]] Engine::EventView<> MusicStateChanged() override { return _musicChanged; }
+
+private:
+    Engine::Event<> _soundChanged;
+    Engine::Event<> _musicChanged;
 };
 } // namespace Testing

@@ -13,7 +13,7 @@ namespace Testing
 class RecordingAnalyticsChannel : public Hollin::Analytics::IAnalyticsProvider
 {
 public:
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _hook; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _hook; }
     Engine::Task<> Init(Hollin::Analytics::AnalyticsService& /*service*/, bool /*isDebug*/) override
     {
         return Engine::CompletedTask();

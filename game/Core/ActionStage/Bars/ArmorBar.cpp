@@ -14,18 +14,15 @@ void ArmorBar::InitHealth(std::shared_ptr<IHealth> health)
     {
         return;
     }
-    _changedToken = _health->AmountChanged().Add([this] { UpdateView(); });
-    _damageToken = _health->DamageTaken().Add([this](float damage) { OnDamageTaken(damage); });
+    _changedSubscription = _health->AmountChanged().Subscribe(this, [this] { UpdateView(); });
+    _damageSubscription = _health->DamageTaken().Subscribe(this, [this](float damage) { OnDamageTaken(damage); });
     UpdateView();
 }
 
 void ArmorBar::Unbind()
 {
-    if (_health)
-    {
-        _health->AmountChanged().Remove(_changedToken);
-        _health->DamageTaken().Remove(_damageToken);
-    }
+    _changedSubscription.Reset();
+    _damageSubscription.Reset();
     _health.reset();
 }
 

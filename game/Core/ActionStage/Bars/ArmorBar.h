@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Ui/Text.h"
 
 namespace Core::ActionStage
@@ -33,7 +34,7 @@ private:
     Engine::Ref<Engine::GameObject> _root;
     Engine::Ref<Engine::Text> _healthAmount;
     std::shared_ptr<IHealth> _health;
-    Engine::EventToken _changedToken;
-    Engine::EventToken _damageToken;
+    Engine::Subscription _changedSubscription;
+    Engine::Subscription _damageSubscription;
 };
 } // namespace Core::ActionStage

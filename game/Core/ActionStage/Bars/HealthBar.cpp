@@ -30,18 +30,15 @@ void HealthBar::InitHealth(std::shared_ptr<IHealth> health)
     {
         return;
     }
-    _changedToken = _health->AmountChanged().Add([this] { OnHealthChanged(); });
-    _damageToken = _health->DamageTaken().Add([this](float damage) { OnDamageTaken(damage); });
+    _changedSubscription = _health->AmountChanged().Subscribe(this, [this] { OnHealthChanged(); });
+    _damageSubscription = _health->DamageTaken().Subscribe(this, [this](float damage) { OnDamageTaken(damage); });
     OnHealthChanged();
 }
 
 void HealthBar::Unbind()
 {
-    if (_health)
-    {
-        _health->AmountChanged().Remove(_changedToken);
-        _health->DamageTaken().Remove(_damageToken);
-    }
+    _changedSubscription.Reset();
+    _damageSubscription.Reset();
     _health.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Routines/RoutineHandle.h"
 #include "engine/Ui/Text.h"
 
@@ -46,8 +47,8 @@ private:
     Engine::Ref<Engine::Text> _healthAmount;
     bool _showMaxHealth = false;
     std::shared_ptr<IHealth> _health;
-    Engine::EventToken _changedToken;
-    Engine::EventToken _damageToken;
+    Engine::Subscription _changedSubscription;
+    Engine::Subscription _damageSubscription;
     Engine::RoutineHandle _hideRoutine;
     Engine::RoutineHandle _damageRoutine;
 };

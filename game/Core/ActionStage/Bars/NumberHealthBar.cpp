@@ -19,16 +19,13 @@ void NumberHealthBar::InitHealth(std::shared_ptr<IHealth> health)
     {
         return;
     }
-    _changedToken = _health->AmountChanged().Add([this] { OnHealthChanged(); });
+    _changedSubscription = _health->AmountChanged().Subscribe(this, [this] { OnHealthChanged(); });
     OnHealthChanged();
 }
 
 void NumberHealthBar::Unbind()
 {
-    if (_health)
-    {
-        _health->AmountChanged().Remove(_changedToken);
-    }
+    _changedSubscription.Reset();
     _health.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Routines/RoutineHandle.h"
 #include "engine/Ui/Text.h"
@@ -35,7 +36,7 @@ private:
 
     Engine::Ref<Engine::Text> _healthAmount;
     std::shared_ptr<IHealth> _health;
-    Engine::EventToken _changedToken;
+    Engine::Subscription _changedSubscription;
     Engine::RoutineHandle _counterRoutine;
     float _currentAmount = 0.0f;
 };

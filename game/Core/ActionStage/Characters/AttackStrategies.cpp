@@ -68,15 +68,7 @@ void CharacterOnDeathExplosion::Setup(Engine::Ref<Character> character, float da
     _radius = radius;
     if (Character* unit = _character.Get())
     {
-        _diedToken = unit->Died().Add([this] { Explode(); });
-    }
-}
-
-void CharacterOnDeathExplosion::OnDestroy()
-{
-    if (Character* unit = _character.Get())
-    {
-        unit->Died().Remove(_diedToken);
+        _diedSubscription = unit->Died().Subscribe(this, [this] { Explode(); });
     }
 }
 

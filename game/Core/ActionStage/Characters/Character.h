@@ -15,7 +15,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Transform.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scenes/ObjectTemplate.h"
 
@@ -72,8 +72,8 @@ public:
     [[nodiscard]] Character* CurrentEnemy() const { return _currentEnemy.Get(); }
     [[nodiscard]] float SpeedMultiplier() const { return _speedMlp; }
 
-    [[nodiscard]] Engine::Event<IDamager*, const Damage&>& DamageTaken() { return _damageTaken; }
-    [[nodiscard]] Engine::Event<>& Died() { return _died; }
+    [[nodiscard]] Engine::EventView<IDamager*, const Damage&> DamageTaken() { return _damageTaken; }
+    [[nodiscard]] Engine::EventView<> Died() { return _died; }
 
 protected:
     void Update() override;

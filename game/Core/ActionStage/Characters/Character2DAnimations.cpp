@@ -15,24 +15,18 @@ void Character2DAnimations::Initialize(Character& character, const Configs::Char
     _attack = variant.AttackName;
     Engine::SkeletonAnimator& skeleton = *_skeletonAnimation;
     skeleton.SetSkeletonData(variant.Asset);
-    _damageToken = character.DamageTaken().Add([this](IDamager* damager, const Damage& damage)
-                                               { OnDamageTaken(damager, damage); });
-    _skeletonEventToken =
-        skeleton.EventFired.Add([this](const Engine::SkeletonEvent& event) { _eventTriggered.Raise(event.Name); });
+    _damageSubscription = character.DamageTaken().Subscribe(this, [this](IDamager* damager, const Damage& damage)
+                                                            { OnDamageTaken(damager, damage); });
+    _skeletonEventSubscription = skeleton.EventFired.Subscribe(this, [this](const Engine::SkeletonEvent& event)
+                                                               { _eventTriggered.Raise(event.Name); });
     skeleton.SetManualUpdate(true);
     SetAnimationState({kSpawn, kWalk});
 }
 
 void Character2DAnimations::Unsubscribe()
 {
-    if (Character* character = _character.Get())
-    {
-        character->DamageTaken().Remove(_damageToken);
-    }
-    if (Engine::SkeletonAnimator* skeleton = _skeletonAnimation.Get())
-    {
-        skeleton->EventFired.Remove(_skeletonEventToken);
-    }
+    _damageSubscription.Reset();
+    _skeletonEventSubscription.Reset();
 }
 
 void Character2DAnimations::OnDestroy()
@@ -80,7 +74,7 @@ Engine::Routine Character2DAnimations::ShowAttack(std::function<void()> onTrigge
         bool Canceled = false;
     };
     auto flags = std::make_shared<Flags>();
-    Engine::EventToken eventToken = _eventTriggered.Add(
+    auto eventSubscription = _eventTriggered.Subscribe(
         [flags](Engine::AnimationName name)
         {
             if (name == kAttackEventName)
@@ -88,12 +82,12 @@ Engine::Routine Character2DAnimations::ShowAttack(std::function<void()> onTrigge
                 flags->ShootTriggered = true;
             }
         });
-    Engine::EventToken changedToken = _animationStateChanged.Add([flags] { flags->Canceled = true; });
+    auto changedSubscription = _animationStateChanged.Subscribe([flags] { flags->Canceled = true; });
     Engine::Wait::Until waitForBlow{[this, flags]
                                     { return flags->Canceled || (flags->ShootTriggered && !_isDisabled); }};
     co_yield waitForBlow;
-    _eventTriggered.Remove(eventToken);
-    _animationStateChanged.Remove(changedToken);
+    eventSubscription.Reset();
+    changedSubscription.Reset();
     if (!flags->Canceled && onTriggered)
     {
         onTriggered();

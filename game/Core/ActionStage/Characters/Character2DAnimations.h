@@ -12,7 +12,8 @@
 #include "engine/Animation/SkeletonAnimator.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
+#include "engine/Events/Subscription.h"
 #include "engine/Routines/Routine.h"
 
 namespace Core::ActionStage
@@ -53,8 +54,8 @@ public:
 
     [[nodiscard]] const Engine::AnimationName& Attack() const { return _attack; }
     [[nodiscard]] const std::vector<Engine::AnimationName>& LastAnimState() const { return _lastAnimState; }
-    [[nodiscard]] Engine::Event<Engine::AnimationName>& EventTriggered() { return _eventTriggered; }
-    [[nodiscard]] Engine::Event<>& AnimationStateChanged() { return _animationStateChanged; }
+    [[nodiscard]] Engine::EventView<Engine::AnimationName> EventTriggered() { return _eventTriggered; }
+    [[nodiscard]] Engine::EventView<> AnimationStateChanged() { return _animationStateChanged; }
 
 protected:
     void Update() override;
@@ -73,7 +74,7 @@ private:
     Engine::Ref<Character> _character;
     bool _isDisabled = false;
     std::vector<Engine::AnimationName> _lastAnimState{kWalk};
-    Engine::EventToken _skeletonEventToken;
-    Engine::EventToken _damageToken;
+    Engine::Subscription _skeletonEventSubscription;
+    Engine::Subscription _damageSubscription;
 };
 } // namespace Core::ActionStage

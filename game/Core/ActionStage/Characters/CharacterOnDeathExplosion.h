@@ -3,6 +3,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Core::ActionStage
 {
@@ -14,15 +15,12 @@ class CharacterOnDeathExplosion : public Engine::Component
 public:
     void Setup(Engine::Ref<Character> character, float damage, float radius);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Explode();
 
     Engine::Ref<Character> _character;
     float _damage = 0.0f;
     float _radius = 0.0f;
-    Engine::EventToken _diedToken;
+    Engine::Subscription _diedSubscription;
 };
 } // namespace Core::ActionStage

@@ -12,9 +12,9 @@ public:
     explicit Health(float amount) : _amount(amount), _maxAmount(amount) {}
     Health(float amount, float maxAmount) : _amount(amount), _maxAmount(maxAmount) {}
 
-    [[nodiscard]] Engine::Event<>& AmountChanged() override { return _amountChanged; }
-    [[nodiscard]] Engine::Event<float>& DamageTaken() override { return _damageTaken; }
-    [[nodiscard]] Engine::Event<float>& Healed() override { return _healed; }
+    [[nodiscard]] Engine::EventView<> AmountChanged() override { return _amountChanged; }
+    [[nodiscard]] Engine::EventView<float> DamageTaken() override { return _damageTaken; }
+    [[nodiscard]] Engine::EventView<float> Healed() override { return _healed; }
     [[nodiscard]] float MaxAmount() const override { return _maxAmount * _healthMultiplier; }
     [[nodiscard]] float Amount() const override { return _amount; }
     void AddAmount(float amount) override;

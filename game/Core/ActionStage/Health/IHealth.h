@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Core::ActionStage
 {
@@ -9,9 +9,9 @@ class IHealth
 {
 public:
     virtual ~IHealth() = default;
-    [[nodiscard]] virtual Engine::Event<>& AmountChanged() = 0;
-    [[nodiscard]] virtual Engine::Event<float>& DamageTaken() = 0;
-    [[nodiscard]] virtual Engine::Event<float>& Healed() = 0;
+    [[nodiscard]] virtual Engine::EventView<> AmountChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<float> DamageTaken() = 0;
+    [[nodiscard]] virtual Engine::EventView<float> Healed() = 0;
     [[nodiscard]] virtual float MaxAmount() const = 0;
     [[nodiscard]] virtual float Amount() const = 0;
     virtual void AddAmount(float amount) = 0;

@@ -15,7 +15,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
 #include "engine/DI/Injectable.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Rendering/SpriteRenderer.h"
 #include "engine/Routines/Routine.h"
@@ -68,7 +68,7 @@ public:
     [[nodiscard]] std::shared_ptr<Health> GetHealth() const { return _health; }
     [[nodiscard]] std::shared_ptr<Health> Armor() const { return _armor; }
     [[nodiscard]] Engine::BoxCollider* CharacterSpawnArea() const { return _characterSpawnArea.Get(); }
-    [[nodiscard]] Engine::Event<>& Died() { return _died; }
+    [[nodiscard]] Engine::EventView<> Died() { return _died; }
 
     // The caller checks IsDead first.
     void HealHealth(float heal);

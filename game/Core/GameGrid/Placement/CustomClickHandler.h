@@ -12,7 +12,7 @@ class CustomClickHandler final : public IGridItemClickHandler
 public:
     explicit CustomClickHandler(std::function<void(GridItem&)> onClicked) : _onClicked(std::move(onClicked)) {}
 
-    [[nodiscard]] Engine::Event<GridItem&>& ItemClicked() override { return _itemClicked; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemClicked() override { return _itemClicked; }
     void HandleItemClicked(GridItem& item) override
     {
         if (_onClicked)

@@ -8,9 +8,9 @@ namespace Core::GameGrid
 class EmptyGridPlacementHandler final : public IGridItemPlacementHandler
 {
 public:
-    [[nodiscard]] Engine::Event<>& PlacementCompleted() override { return _placementCompleted; }
-    [[nodiscard]] Engine::Event<GridItem&>& ItemTaken() override { return _itemTaken; }
-    [[nodiscard]] Engine::Event<const ItemPlacedPayload&>& ItemPlaced() override { return _itemPlaced; }
+    [[nodiscard]] Engine::EventView<> PlacementCompleted() override { return _placementCompleted; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemTaken() override { return _itemTaken; }
+    [[nodiscard]] Engine::EventView<const ItemPlacedPayload&> ItemPlaced() override { return _itemPlaced; }
     Engine::Task<> HandleItemMovement(GridItem& /*item*/) override { return Engine::CompletedTask(); }
     void PlaceItem(GridItem& /*gridItem*/, const GridPointList& /*points*/) override {}
 

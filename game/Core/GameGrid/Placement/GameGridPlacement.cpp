@@ -69,31 +69,24 @@ bool GameGridPlacement::IsPointerOverUI() const
 
 void GameGridPlacement::OverrideClickHandler(std::shared_ptr<IGridItemClickHandler> handler)
 {
-    if (_itemClickHandler && _clickRelays.size() == 1)
-    {
-        _itemClickHandler->ItemClicked().Remove(_clickRelays[0]);
-    }
+    // Clearing drops the relays from the handler being replaced.
     _clickRelays.clear();
     _itemClickHandler = handler ? std::move(handler) : Unowned<IGridItemClickHandler>(_defaultClickHandler.Get());
-    _clickRelays.push_back(_itemClickHandler->ItemClicked().Add([this](GridItem& item) { _itemClicked.Raise(item); }));
+    _clickRelays.push_back(
+        _itemClickHandler->ItemClicked().Subscribe([this](GridItem& item) { _itemClicked.Raise(item); }));
 }
 
 void GameGridPlacement::OverridePlacementHandler(std::shared_ptr<IGridItemPlacementHandler> handler)
 {
-    if (_itemMovementHandler && _movementRelays.size() == 3)
-    {
-        _itemMovementHandler->ItemTaken().Remove(_movementRelays[0]);
-        _itemMovementHandler->ItemPlaced().Remove(_movementRelays[1]);
-        _itemMovementHandler->PlacementCompleted().Remove(_movementRelays[2]);
-    }
     _movementRelays.clear();
     _itemMovementHandler =
         handler ? std::move(handler) : Unowned<IGridItemPlacementHandler>(_defaultMovementHandler.Get());
     _movementRelays.push_back(
-        _itemMovementHandler->ItemTaken().Add([this](GridItem& item) { _itemTaken.Raise(item); }));
-    _movementRelays.push_back(_itemMovementHandler->ItemPlaced().Add([this](const ItemPlacedPayload& payload)
-                                                                     { _itemPlaced.Raise(payload); }));
-    _movementRelays.push_back(_itemMovementHandler->PlacementCompleted().Add([this] { _placementCompleted.Raise(); }));
+        _itemMovementHandler->ItemTaken().Subscribe([this](GridItem& item) { _itemTaken.Raise(item); }));
+    _movementRelays.push_back(_itemMovementHandler->ItemPlaced().Subscribe([this](const ItemPlacedPayload& payload)
+                                                                           { _itemPlaced.Raise(payload); }));
+    _movementRelays.push_back(
+        _itemMovementHandler->PlacementCompleted().Subscribe([this] { _placementCompleted.Raise(); }));
 }
 
 void GameGridPlacement::PlaceItem(GridItem& gridItem, const GridPointList& points)

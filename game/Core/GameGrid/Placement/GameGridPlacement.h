@@ -38,10 +38,10 @@ public:
 
     void Init(const std::shared_ptr<const Meta::ILevelConfig>& levelConfig);
 
-    [[nodiscard]] Engine::Event<>& PlacementCompleted() override { return _placementCompleted; }
-    [[nodiscard]] Engine::Event<GridItem&>& ItemTaken() override { return _itemTaken; }
-    [[nodiscard]] Engine::Event<const ItemPlacedPayload&>& ItemPlaced() override { return _itemPlaced; }
-    [[nodiscard]] Engine::Event<GridItem&>& ItemClicked() override { return _itemClicked; }
+    [[nodiscard]] Engine::EventView<> PlacementCompleted() override { return _placementCompleted; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemTaken() override { return _itemTaken; }
+    [[nodiscard]] Engine::EventView<const ItemPlacedPayload&> ItemPlaced() override { return _itemPlaced; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemClicked() override { return _itemClicked; }
 
     bool PlaceItemOnRandPosition(GridItem& gridItem) override;
     void SetInteractionEnabled(bool isEnabled) override { _interactionEnabled = isEnabled; }
@@ -93,7 +93,7 @@ private:
     bool _raycastThroughUI = false;
     std::shared_ptr<IGridItemClickHandler> _itemClickHandler;
     std::shared_ptr<IGridItemPlacementHandler> _itemMovementHandler;
-    std::vector<Engine::EventToken> _clickRelays;
-    std::vector<Engine::EventToken> _movementRelays;
+    std::vector<Engine::Subscription> _clickRelays;
+    std::vector<Engine::Subscription> _movementRelays;
 };
 } // namespace Core::GameGrid

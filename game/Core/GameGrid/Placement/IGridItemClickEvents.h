@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Core::GameGrid
 {
@@ -10,6 +10,6 @@ class IGridItemClickEvents
 {
 public:
     virtual ~IGridItemClickEvents() = default;
-    [[nodiscard]] virtual Engine::Event<GridItem&>& ItemClicked() = 0;
+    [[nodiscard]] virtual Engine::EventView<GridItem&> ItemClicked() = 0;
 };
 } // namespace Core::GameGrid

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/GameGrid/Placement/ItemPlacedPayload.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Core::GameGrid
 {
@@ -12,8 +12,8 @@ class IGridItemPlacementEvents
 {
 public:
     virtual ~IGridItemPlacementEvents() = default;
-    [[nodiscard]] virtual Engine::Event<>& PlacementCompleted() = 0;
-    [[nodiscard]] virtual Engine::Event<GridItem&>& ItemTaken() = 0;
-    [[nodiscard]] virtual Engine::Event<const ItemPlacedPayload&>& ItemPlaced() = 0;
+    [[nodiscard]] virtual Engine::EventView<> PlacementCompleted() = 0;
+    [[nodiscard]] virtual Engine::EventView<GridItem&> ItemTaken() = 0;
+    [[nodiscard]] virtual Engine::EventView<const ItemPlacedPayload&> ItemPlaced() = 0;
 };
 } // namespace Core::GameGrid

@@ -12,7 +12,7 @@ class GridPointsManager final : public IGridPointsManager
 public:
     using Inject = Engine::DI::Ctor<>;
 
-    [[nodiscard]] Engine::Event<bool>& PreviewStateChanged() override { return _previewStateChanged; }
+    [[nodiscard]] Engine::EventView<bool> PreviewStateChanged() override { return _previewStateChanged; }
     [[nodiscard]] const GridPointList& PreviewPoints() const override { return _previewPoints; }
     [[nodiscard]] const Register& BusyPoints() const override { return _busyPoints; }
     void SetForcePreview(bool isPreview) override;
@@ -27,7 +27,7 @@ public:
     void ResetPreviewPoints() override;
     bool IsBusy(const GridPoint& point, ItemOnGridInfo& info) const override;
     [[nodiscard]] std::vector<GridItem*> GetAllItems() const override;
-    [[nodiscard]] Engine::Event<>& PreviewPointsUpdated() override { return _previewPointsUpdated; }
+    [[nodiscard]] Engine::EventView<> PreviewPointsUpdated() override { return _previewPointsUpdated; }
     void SetSilentBusyPoints(GridPointList points) override { _silentBusyPoints = std::move(points); }
     void Init(IGameGrid& gameGrid) override { _grid = &gameGrid; }
 

@@ -9,6 +9,7 @@
 #include "Core/GameGrid/PointsManager/ItemOnGridInfo.h"
 #include "Core/GameGrid/PointsManager/TakeGridItemResponse.h"
 #include "engine/Core/Ref.h"
+#include "engine/Events/EventView.h"
 
 namespace Core::GameGrid
 {
@@ -22,7 +23,7 @@ public:
     using Register = std::vector<std::pair<Engine::Ref<GridItem>, GridPointList>>;
 
     virtual ~IGridPointsManager() = default;
-    [[nodiscard]] virtual Engine::Event<bool>& PreviewStateChanged() = 0;
+    [[nodiscard]] virtual Engine::EventView<bool> PreviewStateChanged() = 0;
     [[nodiscard]] virtual const GridPointList& PreviewPoints() const = 0;
     [[nodiscard]] virtual const Register& BusyPoints() const = 0;
     virtual void SetForcePreview(bool isPreview) = 0;
@@ -37,7 +38,7 @@ public:
     virtual void ResetPreviewPoints() = 0;
     virtual bool IsBusy(const GridPoint& point, ItemOnGridInfo& info) const = 0;
     [[nodiscard]] virtual std::vector<GridItem*> GetAllItems() const = 0;
-    [[nodiscard]] virtual Engine::Event<>& PreviewPointsUpdated() = 0;
+    [[nodiscard]] virtual Engine::EventView<> PreviewPointsUpdated() = 0;
     virtual void SetSilentBusyPoints(GridPointList points) = 0;
     virtual void Init(IGameGrid& gameGrid) = 0;
 };

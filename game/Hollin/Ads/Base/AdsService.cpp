@@ -12,11 +12,6 @@ namespace Hollin::Ads
 {
 AdsService::AdsService(std::shared_ptr<IAdMediationSdk> sdk) : _sdk(std::move(sdk)) {}
 
-AdsService::~AdsService()
-{
-    _sdk->Initialized().Remove(_initializedToken);
-}
-
 Engine::Task<> AdsService::InitAsync()
 {
     _rvHelper = std::make_shared<RvAdHelper>(_sdk, AdsServiceKeys::kRewardedAdUnitId);
@@ -28,7 +23,7 @@ Engine::Task<> AdsService::InitAsync()
 Engine::Task<bool> AdsService::StartSdk()
 {
     Engine::TaskCompletionSource<bool> initialized;
-    _initializedToken = _sdk->Initialized().Add(
+    _initializedSubscription = _sdk->Initialized().Subscribe(
         [this, initialized]() mutable
         {
             // The units subscribe once, however often the SDK reports.

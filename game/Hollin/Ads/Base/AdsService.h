@@ -7,6 +7,7 @@
 #include "engine/Async/Task.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Ads
 {
@@ -19,7 +20,6 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<IAdMediationSdk>>;
 
     explicit AdsService(std::shared_ptr<IAdMediationSdk> sdk);
-    ~AdsService() override;
     AdsService(const AdsService&) = delete;
     AdsService& operator=(const AdsService&) = delete;
 
@@ -39,6 +39,6 @@ private:
     std::shared_ptr<IAdMediationSdk> _sdk;
     std::shared_ptr<AdHelper> _rvHelper;
     std::shared_ptr<AdHelper> _interstitialHelper;
-    Engine::EventToken _initializedToken;
+    Engine::Subscription _initializedSubscription;
 };
 } // namespace Hollin::Ads

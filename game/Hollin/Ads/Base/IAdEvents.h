@@ -11,14 +11,14 @@ class IAdEvents
 public:
     virtual ~IAdEvents() = default;
 
-    [[nodiscard]] virtual AdClickedEvent& AdClicked() = 0;
-    [[nodiscard]] virtual AdLoadedEvent& AdLoaded() = 0;
+    [[nodiscard]] virtual AdClickedEventView AdClicked() = 0;
+    [[nodiscard]] virtual AdLoadedEventView AdLoaded() = 0;
     // The reward of a rewarded ad was earned; raised before the ad closes.
-    [[nodiscard]] virtual AdWatchedEvent& RewardedVideoRewarded() = 0;
+    [[nodiscard]] virtual AdWatchedEventView RewardedVideoRewarded() = 0;
     // Raised after the show request was answered.
-    [[nodiscard]] virtual AdWatchedEvent& AdHidden() = 0;
-    [[nodiscard]] virtual AdLoadFailEvent& AdLoadFailed() = 0;
-    [[nodiscard]] virtual AdShowFailEvent& AdShowFailed() = 0;
-    [[nodiscard]] virtual AdWatchedEvent& AdDisplayed() = 0;
+    [[nodiscard]] virtual AdWatchedEventView AdHidden() = 0;
+    [[nodiscard]] virtual AdLoadFailEventView AdLoadFailed() = 0;
+    [[nodiscard]] virtual AdShowFailEventView AdShowFailed() = 0;
+    [[nodiscard]] virtual AdWatchedEventView AdDisplayed() = 0;
 };
 } // namespace Hollin::Ads

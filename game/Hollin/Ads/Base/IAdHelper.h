@@ -4,7 +4,7 @@
 #include "Hollin/Ads/Base/AdCompletedCallback.h"
 #include "Hollin/Ads/Base/AdPayload.h"
 #include "Hollin/Ads/Base/IAdEvents.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Ads
 {
@@ -13,7 +13,7 @@ class IAdHelper : public IAdEvents
 {
 public:
     // The SDK's record of a rewarded ad whose reward was earned (with its revenue).
-    [[nodiscard]] virtual Engine::Event<const AdInfo&>& AdInfoReceived() = 0;
+    [[nodiscard]] virtual Engine::EventView<const AdInfo&> AdInfoReceived() = 0;
 
     // Shows an ad for the payload; the callback is answered exactly once, true only when the reward came before the
     // ad closed. With no ad ready it is answered false before this returns.

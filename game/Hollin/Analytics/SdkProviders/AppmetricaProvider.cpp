@@ -39,12 +39,7 @@ AppmetricaProvider::AppmetricaProvider(std::shared_ptr<Services::IApplicationEve
         {"level_fail", {"level", "reason", "time_spent", "days_since_reg"}},
         {"level_step", {"level", "days_since_reg"}},
     };
-    _pausedToken = _applicationEvents->Paused().Add([this](bool paused) { OnPaused(paused); });
-}
-
-AppmetricaProvider::~AppmetricaProvider()
-{
-    _applicationEvents->Paused().Remove(_pausedToken);
+    _pausedSubscription = _applicationEvents->Paused().Subscribe([this](bool paused) { OnPaused(paused); });
 }
 
 Engine::Task<> AppmetricaProvider::Init(AnalyticsService& /*service*/, bool /*isDebug*/)

@@ -12,6 +12,7 @@
 #include "Hollin/Analytics/SdkProviders/IAppmetricaSdk.h"
 #include "Hollin/Services/IApplicationEventsListener.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -27,11 +28,10 @@ public:
     AppmetricaProvider(std::shared_ptr<Services::IApplicationEventsListener> applicationEvents,
                        std::shared_ptr<AnalyticsStats> stats, std::shared_ptr<IAppmetricaSdk> sdk,
                        std::shared_ptr<AnalyticsSdkKeys> keys);
-    ~AppmetricaProvider() override;
     AppmetricaProvider(const AppmetricaProvider&) = delete;
     AppmetricaProvider& operator=(const AppmetricaProvider&) = delete;
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;
     // Adds "days_since_reg" and "session_number" to the event's own data; either already there fails the event.
     void LogEvent(const EventDataPtr& eventData) override;
@@ -51,6 +51,6 @@ private:
     std::shared_ptr<AnalyticsSdkKeys> _keys;
     std::map<std::string, std::vector<std::string>> _parameterSequences;
     EventHook _beforeSendingEvent;
-    Engine::EventToken _pausedToken;
+    Engine::Subscription _pausedSubscription;
 };
 } // namespace Hollin::Analytics

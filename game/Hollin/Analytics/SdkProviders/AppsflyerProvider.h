@@ -20,7 +20,7 @@ public:
     {
     }
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;
     void LogEvent(const EventDataPtr& /*eventData*/) override {}
 

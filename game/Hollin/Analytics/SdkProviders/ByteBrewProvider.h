@@ -17,7 +17,7 @@ public:
 
     ByteBrewProvider(std::shared_ptr<AnalyticsStats> stats, std::shared_ptr<IByteBrewSdk> sdk);
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     // Runs once; fails when the SDK's object is not under the service's object.
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;
     void LogEvent(const EventDataPtr& eventData) override;

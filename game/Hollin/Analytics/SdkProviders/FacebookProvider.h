@@ -20,7 +20,7 @@ public:
     {
     }
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     // A second start does nothing; the first completes once the SDK has started and the activation is reported.
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;
     void LogEvent(const EventDataPtr& /*eventData*/) override {}

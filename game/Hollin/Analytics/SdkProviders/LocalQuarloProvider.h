@@ -14,7 +14,7 @@ class LocalQuarloProvider : public IAnalyticsProvider
 public:
     using Inject = Engine::DI::Ctor<>;
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;
     void LogEvent(const EventDataPtr& eventData) override;
 

@@ -7,7 +7,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Sprite.h"
@@ -80,7 +80,7 @@ public:
     }
 
     // The button's click event, for users to subscribe to.
-    [[nodiscard]] Engine::Event<>& onClick() const { return _button->OnClick(); }
+    [[nodiscard]] Engine::EventView<> onClick() const { return _button->OnClick(); }
     [[nodiscard]] Engine::Vector3 RootPos() const { return _button->GetTransform().Position(); }
     [[nodiscard]] Engine::Button* Button() const { return _button.Get(); }
 

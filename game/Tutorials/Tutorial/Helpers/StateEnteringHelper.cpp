@@ -6,9 +6,9 @@ namespace Tutorials::Tutorial
 {
 Engine::Task<> StateEnteringHelper::Wait(bool entering, Engine::TaskCompletionSource<> source, Matcher matches)
 {
-    auto& event = entering ? _stateMachine->Entering() : _stateMachine->Entered();
+    auto event = entering ? _stateMachine->Entering() : _stateMachine->Entered();
     Engine::Task<> wait = source.GetTask();
-    auto subscription = event.Add(
+    auto subscription = event.Subscribe(
         [source, matches](const std::shared_ptr<Hollin::StateMachine::IState>& state) mutable
         {
             if (state && matches(*state))
@@ -16,11 +16,10 @@ Engine::Task<> StateEnteringHelper::Wait(bool entering, Engine::TaskCompletionSo
                 source.TrySetResult();
             }
         });
-    return AwaitAndUnsubscribe(std::move(wait), entering, subscription);
+    return AwaitAndUnsubscribe(std::move(wait), std::move(subscription));
 }
 
-Engine::Task<> StateEnteringHelper::AwaitAndUnsubscribe(Engine::Task<> wait, bool entering,
-                                                        Engine::EventToken subscription)
+Engine::Task<> StateEnteringHelper::AwaitAndUnsubscribe(Engine::Task<> wait, Engine::Subscription subscription)
 {
     std::exception_ptr failure;
     try
@@ -31,8 +30,7 @@ Engine::Task<> StateEnteringHelper::AwaitAndUnsubscribe(Engine::Task<> wait, boo
     {
         failure = std::current_exception();
     }
-    auto& event = entering ? _stateMachine->Entering() : _stateMachine->Entered();
-    event.Remove(subscription);
+    subscription.Reset();
     if (failure)
     {
         std::rethrow_exception(failure);

@@ -8,6 +8,7 @@
 #include "engine/Async/TaskCompletionSource.h"
 #include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -38,7 +39,7 @@ private:
     template <class T> static bool IsA(const Hollin::StateMachine::IState& state) { return Engine::IsKind<T>(state); }
     Engine::Task<> Wait(bool entering, Engine::TaskCompletionSource<> source, Matcher matches);
     // Holds only the task, never the source, so a wait nobody completes goes with its source.
-    Engine::Task<> AwaitAndUnsubscribe(Engine::Task<> wait, bool entering, Engine::EventToken subscription);
+    Engine::Task<> AwaitAndUnsubscribe(Engine::Task<> wait, Engine::Subscription subscription);
 
     std::shared_ptr<Hollin::StateMachine::IStateMachine> _stateMachine;
 };

@@ -47,13 +47,13 @@ void TutorialUiLoader::RequestUnload()
     _unloadCts = request;
     // The next Shown counts, not a screen that is already up.
     Engine::TaskCompletionSource<> shown;
-    auto subscription = _loadingScreen->Shown().Add([shown]() mutable { shown.TrySetResult(); });
+    auto subscription = _loadingScreen->Shown().Subscribe([shown]() mutable { shown.TrySetResult(); });
     request->Token().Register([shown]() mutable { shown.TrySetCanceled(); });
-    RunUnload(shown.GetTask(), request, subscription).Forget();
+    RunUnload(shown.GetTask(), request, std::move(subscription)).Forget();
 }
 
 Engine::Task<> TutorialUiLoader::RunUnload(Engine::Task<> shown, std::weak_ptr<Engine::CancellationTokenSource> request,
-                                           Engine::EventToken subscription)
+                                           Engine::Subscription subscription)
 {
     std::exception_ptr failure;
     bool cancelled = false;
@@ -69,7 +69,7 @@ Engine::Task<> TutorialUiLoader::RunUnload(Engine::Task<> shown, std::weak_ptr<E
     {
         failure = std::current_exception();
     }
-    _loadingScreen->Shown().Remove(subscription);
+    subscription.Reset();
     if (!cancelled && !failure)
     {
         // A cancellation that arrived in the same frame as the screen wins.

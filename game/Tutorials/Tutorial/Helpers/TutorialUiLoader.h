@@ -34,7 +34,7 @@ private:
     // The request's frame holds neither its source nor its completion: an abandoned request (at the end of the run)
     // is torn down with the loading screen instead of keeping itself alive.
     Engine::Task<> RunUnload(Engine::Task<> shown, std::weak_ptr<Engine::CancellationTokenSource> request,
-                             Engine::EventToken subscription);
+                             Engine::Subscription subscription);
     void CancelPendingUnload();
 
     std::shared_ptr<Hollin::SceneLoading::ISceneLoader> _sceneLoader;

@@ -17,13 +17,13 @@ AnyLevelCompletedTrigger::~AnyLevelCompletedTrigger()
 
 void AnyLevelCompletedTrigger::SubscribeForEvents()
 {
-    _token = _stateMachine->Entering().Add([this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
-                                           { OnEntering(state); });
+    _subscription = _stateMachine->Entering().Subscribe(
+        [this](const std::shared_ptr<Hollin::StateMachine::IState>& state) { OnEntering(state); });
 }
 
 void AnyLevelCompletedTrigger::Dispose()
 {
-    _stateMachine->Entering().Remove(_token);
+    _subscription.Reset();
 }
 
 void AnyLevelCompletedTrigger::OnEntering(const std::shared_ptr<Hollin::StateMachine::IState>& state)

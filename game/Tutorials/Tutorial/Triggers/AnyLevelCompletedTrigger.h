@@ -7,6 +7,7 @@
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -52,7 +53,7 @@ private:
     void OnEntering(const std::shared_ptr<Hollin::StateMachine::IState>& state);
 
     std::shared_ptr<Hollin::StateMachine::IStateMachine> _stateMachine;
-    Engine::EventToken _token;
+    Engine::Subscription _subscription;
     // Lets a listener bound into a longer-lived gameplay container outlive this trigger safely.
     std::shared_ptr<AnyLevelCompletedTrigger*> _self;
 };

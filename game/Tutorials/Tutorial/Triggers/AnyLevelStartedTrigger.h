@@ -7,6 +7,7 @@
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
 #include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -23,7 +24,7 @@ public:
 
     void SubscribeForEvents() override
     {
-        _token = _stateMachine->Entered().Add(
+        _subscription = _stateMachine->Entered().Subscribe(
             [this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
             {
                 if (Engine::KindCast<Core::States::StartGameState>(state.get()) != nullptr)
@@ -32,14 +33,14 @@ public:
                 }
             });
     }
-    void Dispose() override { _stateMachine->Entered().Remove(_token); }
+    void Dispose() override { _subscription.Reset(); }
 
 protected:
     virtual void TryTrigger() { Raise(); }
 
 private:
     std::shared_ptr<Hollin::StateMachine::IStateMachine> _stateMachine;
-    Engine::EventToken _token;
+    Engine::Subscription _subscription;
 };
 
 // A level-start trigger for one level, which never fires: the level number is kept but not consulted.

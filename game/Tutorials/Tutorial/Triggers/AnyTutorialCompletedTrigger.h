@@ -5,6 +5,7 @@
 #include "Tutorials/Service/ITutorialEvents.h"
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -20,12 +21,12 @@ public:
 
     void SubscribeForEvents() override
     {
-        _token = _events->TutorialCompleted().Add([this](const Service::ITutorialInfo&) { Raise(); });
+        _subscription = _events->TutorialCompleted().Subscribe([this](const Service::ITutorialInfo&) { Raise(); });
     }
-    void Dispose() override { _events->TutorialCompleted().Remove(_token); }
+    void Dispose() override { _subscription.Reset(); }
 
 private:
     std::shared_ptr<Service::ITutorialEvents> _events;
-    Engine::EventToken _token;
+    Engine::Subscription _subscription;
 };
 } // namespace Tutorials::Tutorial

@@ -8,7 +8,7 @@ namespace Tutorials::Tutorial
 class BaseTutorialTrigger : public ITutorialTrigger
 {
 public:
-    [[nodiscard]] Engine::Event<>& Triggered() override { return _triggered; }
+    [[nodiscard]] Engine::EventView<> Triggered() override { return _triggered; }
 
 protected:
     void Raise() { _triggered.Raise(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Tutorials::Tutorial
 {
@@ -11,7 +11,7 @@ class ITutorialTrigger
 public:
     virtual ~ITutorialTrigger() = default;
 
-    [[nodiscard]] virtual Engine::Event<>& Triggered() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Triggered() = 0;
     virtual void SubscribeForEvents() = 0;
     // Stops listening; harmless on a trigger that never subscribed.
     virtual void Dispose() = 0;

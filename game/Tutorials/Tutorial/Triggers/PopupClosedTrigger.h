@@ -5,6 +5,7 @@
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -21,12 +22,12 @@ public:
 
     void SubscribeForEvents() override
     {
-        _token = _registry->PopupClosed.Add([this](Hollin::Ui::CloseablePopup&) { Raise(); });
+        _subscription = _registry->PopupClosed.Subscribe([this](Hollin::Ui::CloseablePopup&) { Raise(); });
     }
-    void Dispose() override { _registry->PopupClosed.Remove(_token); }
+    void Dispose() override { _subscription.Reset(); }
 
 private:
     std::shared_ptr<Hollin::Ui::PopupMangerRegistry> _registry;
-    Engine::EventToken _token;
+    Engine::Subscription _subscription;
 };
 } // namespace Tutorials::Tutorial

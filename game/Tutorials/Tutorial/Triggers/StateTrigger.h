@@ -6,6 +6,7 @@
 #include "Tutorials/Tutorial/Triggers/BaseTutorialTrigger.h"
 #include "engine/Core/Kind.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Tutorials::Tutorial
 {
@@ -20,7 +21,7 @@ public:
 
     void SubscribeForEvents() override
     {
-        _token = Source().Add(
+        _subscription = Source().Subscribe(
             [this](const std::shared_ptr<Hollin::StateMachine::IState>& state)
             {
                 if (auto* typed = Engine::KindCast<TState>(state.get()))
@@ -29,20 +30,20 @@ public:
                 }
             });
     }
-    void Dispose() override { Source().Remove(_token); }
+    void Dispose() override { _subscription.Reset(); }
 
 protected:
     // Fires by default; a subclass may look at the state first.
     virtual void OnState(TState& /*state*/) { Raise(); }
 
 private:
-    [[nodiscard]] Hollin::StateMachine::IStateMachine::StateEvent& Source()
+    [[nodiscard]] Hollin::StateMachine::IStateMachine::StateEventView Source()
     {
         return kEntering ? _stateMachine->Entering() : _stateMachine->Entered();
     }
 
     std::shared_ptr<Hollin::StateMachine::IStateMachine> _stateMachine;
-    Engine::EventToken _token;
+    Engine::Subscription _subscription;
 };
 
 // Fires at every Entered of a TState.

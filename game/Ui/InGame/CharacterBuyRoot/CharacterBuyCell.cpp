@@ -89,7 +89,7 @@ void CharacterBuyCell::Subscribe(bool subscribe)
         {
             continue;
         }
-        auto& changed = _wallet->GetCurrency(entry->Id())->Changed();
+        auto changed = _wallet->GetCurrency(entry->Id())->Changed();
         if (subscribe)
         {
             changed.Add(this, &CharacterBuyCell::OnCurrencyChanged);

@@ -19,7 +19,7 @@ namespace Testing
 class FakePauser : public Core::GamePauser::IGamePauser
 {
 public:
-    [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }
+    [[nodiscard]] Engine::EventView<bool> Paused() override { return _paused; }
     [[nodiscard]] bool IsPaused() const override { return _isPaused; }
     void Pause(bool isPaused) override
     {

@@ -24,7 +24,7 @@ namespace
 class FakeWallet : public Progress::ILocalWallet
 {
 public:
-    [[nodiscard]] Engine::Event<const Progress::WalletAddResult&>& Added() override { return _added; }
+    [[nodiscard]] Engine::EventView<const Progress::WalletAddResult&> Added() override { return _added; }
     [[nodiscard]] Progress::GameCurrencyPtr GetCurrency(std::string_view) const override { return nullptr; }
     [[nodiscard]] Engine::Task<Hollin::Economy::ResponsePtr> Add(std::shared_ptr<Hollin::Economy::EconomyCurrency> c,
                                                                  std::string, Hollin::Economy::ResourceAddMode) override

@@ -21,14 +21,16 @@ using Engine::CameraRenderType;
 class ScriptedLoader : public Hollin::SceneLoading::ISceneLoader
 {
 public:
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Loaded() override { return _loaded; }
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Unloaded() override { return _unloaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Loaded() override { return _loaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Unloaded() override { return _unloaded; }
     [[nodiscard]] const std::vector<Engine::Scene*>& LoadedScenes() const override { return _scenes; }
     Engine::Task<> LoadAsync(std::string, Hollin::SceneLoading::LoadSceneMode, bool) override
     {
         return Engine::CompletedTask();
     }
     Engine::Task<> UnloadAsync(std::string) override { return Engine::CompletedTask(); }
+    void RaiseLoaded(Engine::Scene& scene) { _loaded.Raise(scene); }
+    void RaiseUnloaded(Engine::Scene& scene) { _unloaded.Raise(scene); }
 
 private:
     Engine::Event<Engine::Scene&> _loaded;
@@ -55,14 +57,14 @@ protected:
         {
             object.AddComponent<Core::Camera::FullIgnoreCameraService>();
         }
-        loader->Loaded().Raise(scene);
+        loader->RaiseLoaded(scene);
         return camera;
     }
 
     void Unload(const std::string& name)
     {
         auto* scene = Runtime->FindScene(name);
-        loader->Unloaded().Raise(*scene);
+        loader->RaiseUnloaded(*scene);
         Runtime->DestroyScene(*scene);
     }
 

@@ -72,7 +72,7 @@ TEST_F(GameplayStatesTests, InstalledContextOnlyRaisesTheThreeEventsAndStillOver
 {
     auto& context = MakeContextScene("GameplayUI");
     context.Run();
-    Core::States::GameplayUIContextInstallState state(_override);
+    Core::States::GameplayUIContextInstallState state(_override, *Runtime);
     std::vector<std::string> events;
     state.PreInstall.Add([&](Engine::DI::Container& c) { events.push_back("pre " + c.Name()); });
     state.BeforePostInstall.Add([&](Engine::DI::Container& c) { events.push_back("before-post " + c.Name()); });
@@ -98,7 +98,7 @@ TEST_F(GameplayStatesTests, FreshContextRunsWithTheEventsAroundTheSceneInstaller
     auto installer = std::make_shared<Installer>();
     installer->Events = &events;
     context.AddInstaller(installer);
-    Core::States::GameplayUIContextInstallState state(_override);
+    Core::States::GameplayUIContextInstallState state(_override, *Runtime);
     state.PreInstall.Add([&](Engine::DI::Container&) { events.push_back("pre"); });
     state.BeforePostInstall.Add([&](Engine::DI::Container&) { events.push_back("before-post"); });
     state.PostInstall.Add([&](Engine::DI::Container&) { events.push_back("post"); });
@@ -114,9 +114,9 @@ TEST_F(GameplayStatesTests, FreshContextRunsWithTheEventsAroundTheSceneInstaller
 TEST_F(GameplayStatesTests, SceneWithoutContextFailsTheSearchAndTheInstall)
 {
     Runtime->CreateScene("Gameplay");
-    EXPECT_THROW((void)Core::States::SceneContextHelper::FindContextInScene("Gameplay"), std::runtime_error);
+    EXPECT_THROW((void)Core::States::SceneContextHelper::FindContextInScene(*Runtime, "Gameplay"), std::runtime_error);
 
-    Core::States::GameplayUIContextInstallState state(_override);
+    Core::States::GameplayUIContextInstallState state(_override, *Runtime);
     auto enter = state.EnterAsync(Core::States::ContextInstallPayload("Gameplay"));
     EXPECT_THROW(enter.Result(), std::runtime_error);
     EXPECT_TRUE(_override->Factories.empty());

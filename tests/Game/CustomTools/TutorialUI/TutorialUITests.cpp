@@ -224,7 +224,7 @@ TEST_F(TutorialUITests, AdoptsTheLastUiCameraOfTheLoadedScenes)
             made.push_back(&object.AddComponent<Engine::Camera>());
             object.AddComponent<Hollin::Ui::UiCamera>();
         }
-        Loader->Loaded().Raise(scene);
+        Loader->RaiseLoaded(scene);
         return made;
     };
     EXPECT_EQ(Overlay->Camera(), nullptr);

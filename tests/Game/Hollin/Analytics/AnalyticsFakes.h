@@ -17,10 +17,12 @@ namespace AnalyticsTesting
 class FakeApplicationEvents : public Hollin::Services::IApplicationEventsListener
 {
 public:
-    [[nodiscard]] Engine::Event<>& Quited() override { return _quited; }
-    [[nodiscard]] Engine::Event<bool>& Paused() override { return _paused; }
-    [[nodiscard]] Engine::Event<>& NewSessionStarted() override { return _newSession; }
-    [[nodiscard]] Engine::Event<>& FocusLost() override { return _focusLost; }
+    [[nodiscard]] Engine::EventView<> Quited() override { return _quited; }
+    [[nodiscard]] Engine::EventView<bool> Paused() override { return _paused; }
+    [[nodiscard]] Engine::EventView<> NewSessionStarted() override { return _newSession; }
+    [[nodiscard]] Engine::EventView<> FocusLost() override { return _focusLost; }
+    void RaisePaused(bool paused) { _paused.Raise(paused); }
+    void RaiseNewSessionStarted() { _newSession.Raise(); }
 
 private:
     Engine::Event<> _quited;
@@ -33,7 +35,7 @@ private:
 class RecordingProvider : public Hollin::Analytics::IAnalyticsProvider
 {
 public:
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _hook; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _hook; }
     Engine::Task<> Init(Hollin::Analytics::AnalyticsService& /*service*/, bool /*isDebug*/) override
     {
         ++Starts;
@@ -67,7 +69,7 @@ class FakeCurrency : public Progress::IGameCurrency
 {
 public:
     explicit FakeCurrency(std::string id) : _id(std::move(id)) {}
-    [[nodiscard]] Engine::Event<int>& Changed() override { return _changed; }
+    [[nodiscard]] Engine::EventView<int> Changed() override { return _changed; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] int Amount() const override { return 0; }
     [[nodiscard]] int Capacity() const override { return 0; }

@@ -38,7 +38,7 @@ TEST_F(AnalyticsStatsTests, LaterLaunchesAndNewSessionsRaiseTheStoredCount)
     Engine::PlayerPrefs::Shared().SetInt("analytics.global.sessions_count", 7);
     AnalyticsStats stats(events);
     EXPECT_EQ(stats.SessionsCount(), 8);
-    events->NewSessionStarted().Raise();
+    events->RaiseNewSessionStarted();
     EXPECT_EQ(stats.SessionsCount(), 9);
     EXPECT_EQ(Engine::PlayerPrefs::Shared().GetInt("analytics.global.sessions_count"), 9);
 }

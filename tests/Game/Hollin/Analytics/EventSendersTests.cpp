@@ -33,7 +33,7 @@ using Hollin::Economy::ProductList;
 class RecordingChannel : public IAnalyticsProvider
 {
 public:
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _hook; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _hook; }
     Engine::Task<> Init(AnalyticsService&, bool) override { return Engine::CompletedTask(); }
     void LogEvent(const EventDataPtr& eventData) override { Events.push_back(eventData); }
     [[nodiscard]] std::vector<std::string> Names() const
@@ -87,12 +87,12 @@ public:
 class FakeTutorialEvents : public Tutorials::Service::ITutorialEvents
 {
 public:
-    [[nodiscard]] Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialStarted() override
+    [[nodiscard]] Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialStarted() override
     {
         return Started;
     }
-    [[nodiscard]] Engine::Event<const Progress::ITutorialStep&>& StepStarted() override { return Step; }
-    [[nodiscard]] Engine::Event<const Tutorials::Service::ITutorialInfo&>& TutorialCompleted() override
+    [[nodiscard]] Engine::EventView<const Progress::ITutorialStep&> StepStarted() override { return Step; }
+    [[nodiscard]] Engine::EventView<const Tutorials::Service::ITutorialInfo&> TutorialCompleted() override
     {
         return Completed;
     }

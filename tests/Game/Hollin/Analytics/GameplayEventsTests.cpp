@@ -54,7 +54,7 @@ private:
 class RecordingChannelProvider : public IAnalyticsProvider
 {
 public:
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _hook; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _hook; }
     Engine::Task<> Init(AnalyticsService&, bool) override { return Engine::CompletedTask(); }
     void LogEvent(const EventDataPtr& eventData) override { Events.push_back(eventData); }
 
@@ -265,8 +265,8 @@ TEST_F(GameplayAdditionalDataTests, TimeSpentRoundsHalfToEvenAndCombosJoin)
 class RequestRecordingMachine : public Hollin::StateMachine::IStateMachine
 {
 public:
-    [[nodiscard]] StateEvent& Entering() override { return EnteringEvent; }
-    [[nodiscard]] StateEvent& Entered() override { return EnteredEvent; }
+    [[nodiscard]] StateEventView Entering() override { return EnteringEvent; }
+    [[nodiscard]] StateEventView Entered() override { return EnteredEvent; }
     [[nodiscard]] std::shared_ptr<Hollin::StateMachine::IState> CurrentState() const override { return nullptr; }
     StateEvent EnteringEvent;
     StateEvent EnteredEvent;

@@ -198,8 +198,8 @@ TEST_F(SdkProvidersTests, FirstSdkStartActivatesWithoutLocationThenSendsGameStar
     EXPECT_EQ(lines.back().at("event"), "game_start");
     EXPECT_EQ(lines.back().at("parameters").dump(), R"({"days_since_reg_0":{"session_number":1}})");
 
-    events->Paused().Raise(true);
-    events->Paused().Raise(false);
+    events->RaisePaused(true);
+    events->RaisePaused(false);
     lines = appmetricaSdk->Sink().ReadLines();
     EXPECT_EQ(lines[lines.size() - 2].at("call"), "pause_session");
     EXPECT_EQ(lines.back().at("call"), "resume_session");
@@ -290,11 +290,11 @@ TEST_F(SdkProvidersTests, TheUserProfileIsReportedWhenMadeAndOnEverySoftChangeOn
     auto profile = std::make_shared<AppmetricaUserProfileData>(wallet, appmetricaSdk);
     ASSERT_EQ(appmetricaSdk->Sink().ReadLines().size(), 1u);
     EXPECT_EQ(appmetricaSdk->Sink().ReadLines()[0].dump(), R"({"call":"report_user_profile","profile":{}})");
-    wallet->Soft->Changed().Raise(5);
+    wallet->Soft->NotifyChanged(5);
     EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), 1u) << "not subscribed yet";
     profile->Subscribe();
-    wallet->Soft->Changed().Raise(5);
-    wallet->Soft->Changed().Raise(-3);
+    wallet->Soft->NotifyChanged(5);
+    wallet->Soft->NotifyChanged(-3);
     EXPECT_EQ(appmetricaSdk->Sink().ReadLines().size(), 3u);
 }
 

@@ -20,9 +20,11 @@ public:
     std::map<std::string, std::function<void(Engine::Scene&)>> Builders;
     std::vector<std::string> Calls;
 
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Loaded() override { return _loaded; }
-    [[nodiscard]] Engine::Event<Engine::Scene&>& Unloaded() override { return _unloaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Loaded() override { return _loaded; }
+    [[nodiscard]] Engine::EventView<Engine::Scene&> Unloaded() override { return _unloaded; }
     [[nodiscard]] const std::vector<Engine::Scene*>& LoadedScenes() const override { return _scenes; }
+    // Reports a scene the test built itself as loaded.
+    void RaiseLoaded(Engine::Scene& scene) { _loaded.Raise(scene); }
 
     Engine::Task<> LoadAsync(std::string sceneName, Hollin::SceneLoading::LoadSceneMode /*mode*/,
                              bool setActive) override

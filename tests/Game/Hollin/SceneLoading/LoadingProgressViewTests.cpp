@@ -30,9 +30,9 @@ TEST(LoadingProgressViewPercentTests, RoundsTheSinglePrecisionProductUp)
 struct Publisher : Hollin::StateMachine::IRootState<>, Hollin::SceneLoading::ILoadingProgressPublisher
 {
     Engine::Task<> EnterAsync() override { return Engine::CompletedTask(); }
-    Engine::Event<float>& ProgressChanged() override { return progress; }
-    Engine::Event<const std::string&>& MessageChanged() override { return message; }
-    Engine::Event<>& LoadingCompleted() override { return completed; }
+    Engine::EventView<float> ProgressChanged() override { return progress; }
+    Engine::EventView<const std::string&> MessageChanged() override { return message; }
+    Engine::EventView<> LoadingCompleted() override { return completed; }
     const std::string& Title() const override { return title; }
     Engine::Event<float> progress;
     Engine::Event<const std::string&> message;

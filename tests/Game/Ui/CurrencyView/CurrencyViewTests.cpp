@@ -29,7 +29,7 @@ public:
         : _id(std::move(id)), _amount(amount), _capacity(capacity)
     {
     }
-    [[nodiscard]] Engine::Event<int>& Changed() override { return _changed; }
+    [[nodiscard]] Engine::EventView<int> Changed() override { return _changed; }
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] int Amount() const override { return _amount; }
     [[nodiscard]] int Capacity() const override { return _capacity; }

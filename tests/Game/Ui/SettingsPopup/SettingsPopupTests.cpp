@@ -36,8 +36,8 @@ using Ui::SettingsPopup::OnOffSettingsToggle;
 class FakeSettings final : public Hollin::AudioService::IAudioSettings, public Hollin::Vibrations::IVibrationSettings
 {
 public:
-    [[nodiscard]] Engine::Event<>& SoundStateChanged() override { return _sound; }
-    [[nodiscard]] Engine::Event<>& MusicStateChanged() override { return _music; }
+    [[nodiscard]] Engine::EventView<> SoundStateChanged() override { return _sound; }
+    [[nodiscard]] Engine::EventView<> MusicStateChanged() override { return _music; }
     [[nodiscard]] bool SoundMuted() const override { return Sound; }
     void SetSoundMuted(bool muted) override { Sound = muted; }
     [[nodiscard]] bool MusicMuted() const override { return Music; }

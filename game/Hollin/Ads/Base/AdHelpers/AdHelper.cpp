@@ -15,14 +15,6 @@ AdHelper::AdHelper(std::shared_ptr<IAdMediationSdk> sdk, std::string adUnitId)
 {
 }
 
-AdHelper::~AdHelper()
-{
-    for (auto& unsubscribe : _unsubscribers)
-    {
-        unsubscribe();
-    }
-}
-
 void AdHelper::ShowAd(AdCompletedCallback callback, AdPayload payload)
 {
     // One request is served at a time: an earlier one still waiting is answered (not rewarded) before it is

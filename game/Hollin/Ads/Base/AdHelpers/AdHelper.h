@@ -11,6 +11,7 @@
 #include "Hollin/Ads/Base/IAdHelper.h"
 #include "Hollin/Ads/IAdMediationSdk.h"
 #include "engine/Async/Task.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Ads
 {
@@ -20,22 +21,21 @@ class AdHelper : public IAdHelper
 {
 public:
     AdHelper(std::shared_ptr<IAdMediationSdk> sdk, std::string adUnitId);
-    ~AdHelper() override;
     AdHelper(const AdHelper&) = delete;
     AdHelper& operator=(const AdHelper&) = delete;
 
-    [[nodiscard]] Engine::Event<const AdInfo&>& AdInfoReceived() override { return _adInfoReceived; }
+    [[nodiscard]] Engine::EventView<const AdInfo&> AdInfoReceived() override { return _adInfoReceived; }
     void ShowAd(AdCompletedCallback callback, AdPayload payload) override;
     void Init() override;
     void TryLoadAd() override;
 
-    [[nodiscard]] AdClickedEvent& AdClicked() override { return _adClicked; }
-    [[nodiscard]] AdLoadedEvent& AdLoaded() override { return _adLoaded; }
-    [[nodiscard]] AdWatchedEvent& RewardedVideoRewarded() override { return _rewardedVideoRewarded; }
-    [[nodiscard]] AdWatchedEvent& AdHidden() override { return _adHidden; }
-    [[nodiscard]] AdLoadFailEvent& AdLoadFailed() override { return _adLoadFailed; }
-    [[nodiscard]] AdShowFailEvent& AdShowFailed() override { return _adShowFailed; }
-    [[nodiscard]] AdWatchedEvent& AdDisplayed() override { return _adDisplayed; }
+    [[nodiscard]] AdClickedEventView AdClicked() override { return _adClicked; }
+    [[nodiscard]] AdLoadedEventView AdLoaded() override { return _adLoaded; }
+    [[nodiscard]] AdWatchedEventView RewardedVideoRewarded() override { return _rewardedVideoRewarded; }
+    [[nodiscard]] AdWatchedEventView AdHidden() override { return _adHidden; }
+    [[nodiscard]] AdLoadFailEventView AdLoadFailed() override { return _adLoadFailed; }
+    [[nodiscard]] AdShowFailEventView AdShowFailed() override { return _adShowFailed; }
+    [[nodiscard]] AdWatchedEventView AdDisplayed() override { return _adDisplayed; }
 
     [[nodiscard]] const AdPayload& LastAdPayload() const { return _lastAdPayload; }
     [[nodiscard]] bool HasPendingCallback() const { return static_cast<bool>(_adCallback); }
@@ -67,8 +67,7 @@ protected:
     // Subscribes to one SDK callback for the unit's life (the SDK is kept alive by the unit).
     template <class... A, class F> void Listen(Engine::Event<A...>& event, F handler)
     {
-        auto token = event.Add(std::function<void(A...)>(std::move(handler)));
-        _unsubscribers.push_back([&event, token] { event.Remove(token); });
+        _subscriptions.push_back(event.Subscribe(std::function<void(A...)>(std::move(handler))));
     }
 
     [[nodiscard]] IAdMediationSdk& Sdk() const { return *_sdk; }
@@ -83,7 +82,7 @@ private:
     AdPayload _lastAdPayload;
     AdCompletedCallback _adCallback;
     bool _isRewarded = false;
-    std::vector<std::function<void()>> _unsubscribers;
+    std::vector<Engine::Subscription> _subscriptions;
     double _retryDelaySeconds = 0.0;
     bool _retryPending = false;
     // Expires with the unit, so a retry still waiting does nothing.

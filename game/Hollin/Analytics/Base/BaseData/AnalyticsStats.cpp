@@ -55,13 +55,8 @@ AnalyticsStats::AnalyticsStats(std::shared_ptr<Services::IApplicationEventsListe
         prefs.SetString(kInstallDateKey, FormatDate(_installDate));
     }
     _sessionsCount = prefs.GetInt(kSessionsCountKey, 0);
-    _newSessionToken = _applicationEvents->NewSessionStarted().Add([this] { OnNewSessionStarted(); });
+    _newSessionSubscription = _applicationEvents->NewSessionStarted().Subscribe([this] { OnNewSessionStarted(); });
     CountSession();
-}
-
-AnalyticsStats::~AnalyticsStats()
-{
-    _applicationEvents->NewSessionStarted().Remove(_newSessionToken);
 }
 
 int AnalyticsStats::DaysSinceReg() const

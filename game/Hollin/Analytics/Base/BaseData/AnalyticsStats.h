@@ -7,6 +7,7 @@
 #include "Hollin/Services/IApplicationEventsListener.h"
 #include "Hollin/Services/LocalClock.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -21,7 +22,6 @@ public:
     static constexpr const char* kSessionsCountKey = "analytics.global.sessions_count";
 
     explicit AnalyticsStats(std::shared_ptr<Services::IApplicationEventsListener> applicationEvents);
-    ~AnalyticsStats();
     AnalyticsStats(const AnalyticsStats&) = delete;
     AnalyticsStats& operator=(const AnalyticsStats&) = delete;
 
@@ -40,6 +40,6 @@ private:
     std::shared_ptr<Services::IApplicationEventsListener> _applicationEvents;
     Services::LocalDateTime _installDate;
     int _sessionsCount = 0;
-    Engine::EventToken _newSessionToken;
+    Engine::Subscription _newSessionSubscription;
 };
 } // namespace Hollin::Analytics

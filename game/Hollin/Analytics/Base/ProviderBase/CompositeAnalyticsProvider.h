@@ -15,7 +15,7 @@ class CompositeAnalyticsProvider : public IAnalyticsProvider,
 public:
     explicit CompositeAnalyticsProvider(std::vector<std::shared_ptr<IAnalyticsProvider>> providers = {});
 
-    [[nodiscard]] EventHook& BeforeSendingEvent() override { return _beforeSendingEvent; }
+    [[nodiscard]] EventHookView BeforeSendingEvent() override { return _beforeSendingEvent; }
     // Passes events straight on from its first line, also while the providers are still starting. A provider that
     // fails to start fails the task, and the cached events are then not replayed.
     Engine::Task<> Init(AnalyticsService& service, bool isDebug) override;

@@ -2,7 +2,7 @@
 
 #include "Hollin/Analytics/Base/EventData/EventData.h"
 #include "engine/Async/Task.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Analytics
 {
@@ -13,11 +13,12 @@ class IAnalyticsProvider
 {
 public:
     using EventHook = Engine::Event<const EventDataPtr&>;
+    using EventHookView = Engine::EventView<const EventDataPtr&>;
 
     virtual ~IAnalyticsProvider() = default;
 
     // Raised with each event before it goes on; subscribers may change its additional data.
-    [[nodiscard]] virtual EventHook& BeforeSendingEvent() = 0;
+    [[nodiscard]] virtual EventHookView BeforeSendingEvent() = 0;
     // Starts the provider. SDK adapters look for their own SDK objects under the service's object.
     virtual Engine::Task<> Init(AnalyticsService& service, bool isDebug) = 0;
     virtual void LogEvent(const EventDataPtr& eventData) = 0;

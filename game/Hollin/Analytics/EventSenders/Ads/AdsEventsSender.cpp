@@ -49,18 +49,11 @@ AnalyticsDataPtr WithPayloadData(const char* key, const std::string& value, cons
     return parameters;
 }
 
-template <class TEventSource, class THandler>
-std::function<void()> Subscribe(const std::shared_ptr<Ads::IAdHelper>& unit, TEventSource& (Ads::IAdEvents::*event)(),
-                                THandler handler)
+template <class TEventView, class THandler>
+Engine::Subscription Subscribe(const std::shared_ptr<Ads::IAdHelper>& unit, TEventView (Ads::IAdEvents::*event)(),
+                               THandler handler)
 {
-    auto token = ((*unit).*event)().Add(std::move(handler));
-    return [weak = std::weak_ptr<Ads::IAdHelper>(unit), event, token]()
-    {
-        if (auto alive = weak.lock())
-        {
-            ((*alive).*event)().Remove(token);
-        }
-    };
+    return ((*unit).*event)().Subscribe(std::move(handler));
 }
 } // namespace
 
@@ -73,18 +66,18 @@ AdsEventsSender::AdsEventsSender(std::shared_ptr<Ads::IAdsService> adsService,
     auto log = [this](EventDataPtr e) { Analytics->Quarlo().LogEvent(e); };
 
     const auto rv = adsService->RvHelper();
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdClicked,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
                       log(std::make_shared<RewardVideoClickEventData>(network, p.VideoType, LastReachedLevel(),
                                                                       CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdLoaded,
                   [this, log](const std::string& network)
                   { log(std::make_shared<RewardVideoLoadEventData>(network, kNoPlacement, LastReachedLevel())); }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::RewardedVideoRewarded,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
@@ -92,28 +85,28 @@ AdsEventsSender::AdsEventsSender(std::shared_ptr<Ads::IAdsService> adsService,
                                                                         CopyOf(p.QuarloAdditionalData)));
                       OnRvFinished(p);
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdHidden,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
                       log(std::make_shared<RewardVideoEndEventData>(network, p.VideoType, LastReachedLevel(),
                                                                     CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdLoadFailed,
                   [this, log](const AdPayload& p, const std::string& reason)
                   {
                       log(std::make_shared<RewardVideoLoadFailEventData>(
                           reason, kUnknownNetwork, kNoPlacement, LastReachedLevel(), CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdShowFailed,
                   [this, log](const AdPayload& p, const std::string& network, const std::string& reason)
                   {
                       log(std::make_shared<RewardVideoShowFailEventData>(
                           reason, network, p.VideoType, LastReachedLevel(), CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(rv, &IAdEvents::AdDisplayed,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
@@ -122,49 +115,41 @@ AdsEventsSender::AdsEventsSender(std::shared_ptr<Ads::IAdsService> adsService,
                   }));
 
     const auto inter = adsService->InterstitialHelper();
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(inter, &IAdEvents::AdClicked,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
                       log(std::make_shared<InterstitialClickEventData>(network, p.VideoType, LastReachedLevel(),
                                                                        CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(inter, &IAdEvents::AdLoaded,
                   [this, log](const std::string& network)
                   { log(std::make_shared<InterstitialLoadEventData>(network, kNoPlacement, LastReachedLevel())); }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(inter, &IAdEvents::AdHidden,
                   [this, log](const AdPayload& p, const std::string& network)
                   {
                       log(std::make_shared<InterstitialEndEventData>(network, p.VideoType, LastReachedLevel(),
                                                                      CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(inter, &IAdEvents::AdLoadFailed,
                   [this, log](const AdPayload& p, const std::string& reason)
                   {
                       log(std::make_shared<InterstitialLoadFailEventData>(
                           reason, kUnknownNetwork, kNoPlacement, LastReachedLevel(), CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(
+    _subscriptions.push_back(
         Subscribe(inter, &IAdEvents::AdShowFailed,
                   [this, log](const AdPayload& p, const std::string& network, const std::string& reason)
                   {
                       log(std::make_shared<InterstitialShowFailEventData>(
                           reason, network, p.VideoType, LastReachedLevel(), CopyOf(p.QuarloAdditionalData)));
                   }));
-    _unsubscribers.push_back(Subscribe(inter, &IAdEvents::AdDisplayed,
+    _subscriptions.push_back(Subscribe(inter, &IAdEvents::AdDisplayed,
                                        [this](const AdPayload& p, const std::string& network)
                                        { OnInterstitialDisplayed(p, network); }));
-}
-
-AdsEventsSender::~AdsEventsSender()
-{
-    for (const auto& unsubscribe : _unsubscribers)
-    {
-        unsubscribe();
-    }
 }
 
 int AdsEventsSender::LastReachedLevel() const

@@ -9,6 +9,7 @@
 #include "Hollin/Analytics/EventSenders/BaseEventsSender.h"
 #include "Progress/ILevelsProgress.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -23,7 +24,6 @@ public:
     AdsEventsSender(std::shared_ptr<Ads::IAdsService> adsService,
                     std::shared_ptr<Progress::ILevelsProgress> levelsProgress,
                     std::shared_ptr<IAnalyticsService> analytics);
-    ~AdsEventsSender() override;
     AdsEventsSender(const AdsEventsSender&) = delete;
     AdsEventsSender& operator=(const AdsEventsSender&) = delete;
 
@@ -40,7 +40,7 @@ private:
     [[nodiscard]] int LastReachedLevel() const;
 
     std::shared_ptr<Progress::ILevelsProgress> _levelsProgress;
-    // Removes the subscriptions from units that are still alive.
-    std::vector<std::function<void()>> _unsubscribers;
+    // Removed with the sender from units that are still alive.
+    std::vector<Engine::Subscription> _subscriptions;
 };
 } // namespace Hollin::Analytics

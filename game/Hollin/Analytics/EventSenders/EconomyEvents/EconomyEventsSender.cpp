@@ -15,21 +15,12 @@ namespace Hollin::Analytics
 {
 EconomyEventsSender::EconomyEventsSender(std::shared_ptr<Economy::EconomyService> economy,
                                          std::shared_ptr<IAnalyticsService> analytics)
-    : BaseEventsSender(std::move(analytics)), _economy(economy)
+    : BaseEventsSender(std::move(analytics))
 {
-    _purchasedToken =
-        economy->Purchased.Add([this](const std::shared_ptr<Economy::CompletedTransaction>& t) { OnPurchased(t); });
-    _collectedToken = economy->Collected.Add([this](const Economy::TransactionPayload& p) { OnCollected(p); });
-}
-
-EconomyEventsSender::~EconomyEventsSender()
-{
-    // The installer keeps the sender for the whole run; this only matters for a container torn down early.
-    if (auto economy = _economy.lock())
-    {
-        economy->Purchased.Remove(_purchasedToken);
-        economy->Collected.Remove(_collectedToken);
-    }
+    _purchasedSubscription = economy->Purchased.Subscribe(
+        [this](const std::shared_ptr<Economy::CompletedTransaction>& t) { OnPurchased(t); });
+    _collectedSubscription =
+        economy->Collected.Subscribe([this](const Economy::TransactionPayload& p) { OnCollected(p); });
 }
 
 std::vector<std::string>& EconomyEventsSender::IgnoreEventsWithNames()

@@ -9,6 +9,7 @@
 #include "Hollin/Economy/EconomyService.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -19,7 +20,6 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<Economy::EconomyService>, std::shared_ptr<IAnalyticsService>>;
 
     EconomyEventsSender(std::shared_ptr<Economy::EconomyService> economy, std::shared_ptr<IAnalyticsService> analytics);
-    ~EconomyEventsSender() override;
     EconomyEventsSender(const EconomyEventsSender&) = delete;
     EconomyEventsSender& operator=(const EconomyEventsSender&) = delete;
 
@@ -36,9 +36,8 @@ private:
     [[nodiscard]] Economy::CompletedTransaction CleanTransaction(const Economy::CompletedTransaction& transaction);
     [[nodiscard]] static bool IsIgnored(const Economy::CompletedTransaction& transaction);
 
-    std::weak_ptr<Economy::EconomyService> _economy;
     std::vector<std::shared_ptr<ITransactionPatcher>> _patchers;
-    Engine::EventToken _purchasedToken;
-    Engine::EventToken _collectedToken;
+    Engine::Subscription _purchasedSubscription;
+    Engine::Subscription _collectedSubscription;
 };
 } // namespace Hollin::Analytics

@@ -7,14 +7,14 @@ namespace Hollin::Analytics
 {
 Engine::Task<> GameplayAdditionalDataPatchState::EnterAsync()
 {
-    _hookToken = _analyticsService->Quarlo().BeforeSendingEvent().Add([this](const EventDataPtr& e) { Patch(e); });
+    _hookSubscription =
+        _analyticsService->Quarlo().BeforeSendingEvent().Subscribe([this](const EventDataPtr& e) { Patch(e); });
     return Engine::CompletedTask();
 }
 
 Engine::Task<> GameplayAdditionalDataPatchState::ExitAsync()
 {
-    _analyticsService->Quarlo().BeforeSendingEvent().Remove(_hookToken);
-    _hookToken = {};
+    _hookSubscription.Reset();
     return Engine::CompletedTask();
 }
 

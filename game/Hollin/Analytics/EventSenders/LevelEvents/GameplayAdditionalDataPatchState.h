@@ -8,6 +8,7 @@
 #include "Hollin/StateMachine/ISubState.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -32,6 +33,6 @@ private:
 
     std::shared_ptr<IAnalyticsService> _analyticsService;
     std::shared_ptr<GameplayAdditionalDataHelper> _additionalDataHelper;
-    Engine::EventToken _hookToken;
+    Engine::Subscription _hookSubscription;
 };
 } // namespace Hollin::Analytics

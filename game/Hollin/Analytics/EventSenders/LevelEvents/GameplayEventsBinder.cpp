@@ -19,18 +19,9 @@ GameplayEventsBinder::GameplayEventsBinder(std::shared_ptr<StateMachine::IStateM
                                            std::shared_ptr<IAnalyticsService> analytics)
     : BaseEventsSender(std::move(analytics)), _stateMachine(stateMachine)
 {
-    _enteredToken = stateMachine->Entered().Add([](const std::shared_ptr<StateMachine::IState>&) {});
-    _enteringToken =
-        stateMachine->Entering().Add([this](const std::shared_ptr<StateMachine::IState>& s) { OnStateEntering(s); });
-}
-
-GameplayEventsBinder::~GameplayEventsBinder()
-{
-    if (auto machine = _stateMachine.lock())
-    {
-        machine->Entered().Remove(_enteredToken);
-        machine->Entering().Remove(_enteringToken);
-    }
+    _enteredSubscription = stateMachine->Entered().Subscribe([](const std::shared_ptr<StateMachine::IState>&) {});
+    _enteringSubscription = stateMachine->Entering().Subscribe([this](const std::shared_ptr<StateMachine::IState>& s)
+                                                               { OnStateEntering(s); });
 }
 
 void GameplayEventsBinder::OnStateEntering(const std::shared_ptr<StateMachine::IState>& state)

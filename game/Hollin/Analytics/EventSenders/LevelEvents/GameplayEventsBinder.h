@@ -7,6 +7,7 @@
 #include "Hollin/StateMachine/IStateMachine.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -20,7 +21,6 @@ public:
 
     GameplayEventsBinder(std::shared_ptr<StateMachine::IStateMachine> stateMachine,
                          std::shared_ptr<IAnalyticsService> analytics);
-    ~GameplayEventsBinder() override;
     GameplayEventsBinder(const GameplayEventsBinder&) = delete;
     GameplayEventsBinder& operator=(const GameplayEventsBinder&) = delete;
 
@@ -29,8 +29,8 @@ private:
     void RegisterStepEvents(Engine::DI::Container& container);
 
     std::weak_ptr<StateMachine::IStateMachine> _stateMachine;
-    Engine::EventToken _enteredToken;
-    Engine::EventToken _enteringToken;
+    Engine::Subscription _enteredSubscription;
+    Engine::Subscription _enteringSubscription;
     // The publisher that already has stage events from this binder: an install that only replays its events must
     // not add a second set, or every stage would be reported twice.
     std::weak_ptr<Core::GameLoop::GameplayStatePublisher> _stepEventsPublisher;

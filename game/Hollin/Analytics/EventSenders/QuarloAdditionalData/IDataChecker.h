@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Hollin/Analytics/EventSenders/QuarloAdditionalData/AdditionalDataInfo.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Hollin::Analytics
 {
@@ -13,7 +13,7 @@ class IDataChecker
 public:
     virtual ~IDataChecker() = default;
     // Raised when the data may have changed.
-    [[nodiscard]] virtual Engine::Event<>& Changed() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Changed() = 0;
     [[nodiscard]] virtual std::vector<AdditionalDataInfo> GetDatas() const = 0;
 };
 } // namespace Hollin::Analytics

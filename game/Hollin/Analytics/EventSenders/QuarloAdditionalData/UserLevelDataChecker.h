@@ -6,6 +6,7 @@
 #include "Hollin/Analytics/EventSenders/QuarloAdditionalData/IDataChecker.h"
 #include "Progress/ILevelsProgress.h"
 #include "engine/DI/Ctor.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -16,11 +17,10 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<Progress::ILevelsProgress>>;
 
     explicit UserLevelDataChecker(std::shared_ptr<Progress::ILevelsProgress> levelsProgress);
-    ~UserLevelDataChecker() override;
     UserLevelDataChecker(const UserLevelDataChecker&) = delete;
     UserLevelDataChecker& operator=(const UserLevelDataChecker&) = delete;
 
-    [[nodiscard]] Engine::Event<>& Changed() override { return _changed; }
+    [[nodiscard]] Engine::EventView<> Changed() override { return _changed; }
     [[nodiscard]] std::vector<AdditionalDataInfo> GetDatas() const override { return {}; }
 
 private:
@@ -28,8 +28,8 @@ private:
 
     std::shared_ptr<Progress::ILevelsProgress> _levelsProgress;
     Engine::Event<> _changed;
-    Engine::EventToken _completedToken;
-    Engine::EventToken _updatedToken;
-    Engine::EventToken _reloadedToken;
+    Engine::Subscription _completedSubscription;
+    Engine::Subscription _updatedSubscription;
+    Engine::Subscription _reloadedSubscription;
 };
 } // namespace Hollin::Analytics

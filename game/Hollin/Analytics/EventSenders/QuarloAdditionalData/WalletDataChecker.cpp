@@ -21,21 +21,13 @@ WalletDataChecker::WalletDataChecker(std::shared_ptr<Progress::IWallet> wallet) 
             continue;
         }
         auto currency = _wallet->GetCurrency(id);
-        _tokens.push_back(currency->Changed().Add([this](int) { RaiseChanged(); }));
+        _subscriptions.push_back(currency->Changed().Subscribe([this](int) { RaiseChanged(); }));
         _currencies.push_back(currency);
         RaiseChanged();
         if (id == Economy::CurrencyId::Hard)
         {
             _hardCurrency = currency;
         }
-    }
-}
-
-WalletDataChecker::~WalletDataChecker()
-{
-    for (size_t i = 0; i < _currencies.size(); ++i)
-    {
-        _currencies[i]->Changed().Remove(_tokens[i]);
     }
 }
 

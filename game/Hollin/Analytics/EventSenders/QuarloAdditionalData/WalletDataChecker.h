@@ -18,11 +18,10 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<Progress::IWallet>>;
 
     explicit WalletDataChecker(std::shared_ptr<Progress::IWallet> wallet);
-    ~WalletDataChecker() override;
     WalletDataChecker(const WalletDataChecker&) = delete;
     WalletDataChecker& operator=(const WalletDataChecker&) = delete;
 
-    [[nodiscard]] Engine::Event<>& Changed() override { return _changed; }
+    [[nodiscard]] Engine::EventView<> Changed() override { return _changed; }
     [[nodiscard]] std::vector<AdditionalDataInfo> GetDatas() const override { return {}; }
 
     [[nodiscard]] const std::vector<Progress::GameCurrencyPtr>& Currencies() const { return _currencies; }
@@ -33,7 +32,7 @@ private:
 
     std::shared_ptr<Progress::IWallet> _wallet;
     std::vector<Progress::GameCurrencyPtr> _currencies;
-    std::vector<Engine::EventToken> _tokens;
+    std::vector<Engine::Subscription> _subscriptions;
     Progress::GameCurrencyPtr _hardCurrency;
     Engine::Event<> _changed;
 };

@@ -10,16 +10,8 @@ AppsFlyerAdEvents::AppsFlyerAdEvents(std::shared_ptr<Ads::IAdsService> adsServic
     : _sdk(std::move(sdk))
 {
     const auto rewarded = adsService->RvHelper();
-    _rewarded = rewarded;
-    _token = rewarded->AdInfoReceived().Add([this](const Ads::AdInfo& info) { OnAdInfoReceived(info); });
-}
-
-AppsFlyerAdEvents::~AppsFlyerAdEvents()
-{
-    if (auto rewarded = _rewarded.lock())
-    {
-        rewarded->AdInfoReceived().Remove(_token);
-    }
+    _adInfoSubscription =
+        rewarded->AdInfoReceived().Subscribe([this](const Ads::AdInfo& info) { OnAdInfoReceived(info); });
 }
 
 void AppsFlyerAdEvents::OnAdInfoReceived(const Ads::AdInfo& info)

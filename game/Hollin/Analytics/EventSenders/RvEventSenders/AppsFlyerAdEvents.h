@@ -7,6 +7,7 @@
 #include "Hollin/Analytics/SdkProviders/IAppsflyerSdk.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -17,7 +18,6 @@ public:
     using Inject = Engine::DI::Ctor<std::shared_ptr<Ads::IAdsService>, std::shared_ptr<IAppsflyerSdk>>;
 
     AppsFlyerAdEvents(std::shared_ptr<Ads::IAdsService> adsService, std::shared_ptr<IAppsflyerSdk> sdk);
-    ~AppsFlyerAdEvents();
     AppsFlyerAdEvents(const AppsFlyerAdEvents&) = delete;
     AppsFlyerAdEvents& operator=(const AppsFlyerAdEvents&) = delete;
 
@@ -29,7 +29,6 @@ private:
     void OnAdInfoReceived(const Ads::AdInfo& info);
 
     std::shared_ptr<IAppsflyerSdk> _sdk;
-    std::weak_ptr<Ads::IAdHelper> _rewarded;
-    Engine::EventToken _token;
+    Engine::Subscription _adInfoSubscription;
 };
 } // namespace Hollin::Analytics

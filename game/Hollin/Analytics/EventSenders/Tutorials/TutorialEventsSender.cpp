@@ -23,24 +23,14 @@ template <class TEvent> EventDataPtr MissionEvent(int number, AnalyticsDataPtr a
 
 TutorialEventsSender::TutorialEventsSender(std::shared_ptr<::Tutorials::Service::ITutorialEvents> tutorialEvents,
                                            std::shared_ptr<IAnalyticsService> analytics)
-    : BaseEventsSender(std::move(analytics)), _tutorialEvents(tutorialEvents)
+    : BaseEventsSender(std::move(analytics))
 {
-    _startedToken = tutorialEvents->TutorialStarted().Add([this](const ::Tutorials::Service::ITutorialInfo& info)
-                                                          { OnTutorialStarted(info); });
-    _stepToken =
-        tutorialEvents->StepStarted().Add([this](const Progress::ITutorialStep& step) { OnStepStarted(step); });
-    _completedToken = tutorialEvents->TutorialCompleted().Add([this](const ::Tutorials::Service::ITutorialInfo& info)
-                                                              { OnTutorialCompleted(info); });
-}
-
-TutorialEventsSender::~TutorialEventsSender()
-{
-    if (auto events = _tutorialEvents.lock())
-    {
-        events->TutorialStarted().Remove(_startedToken);
-        events->StepStarted().Remove(_stepToken);
-        events->TutorialCompleted().Remove(_completedToken);
-    }
+    _startedSubscription = tutorialEvents->TutorialStarted().Subscribe(
+        [this](const ::Tutorials::Service::ITutorialInfo& info) { OnTutorialStarted(info); });
+    _stepSubscription =
+        tutorialEvents->StepStarted().Subscribe([this](const Progress::ITutorialStep& step) { OnStepStarted(step); });
+    _completedSubscription = tutorialEvents->TutorialCompleted().Subscribe(
+        [this](const ::Tutorials::Service::ITutorialInfo& info) { OnTutorialCompleted(info); });
 }
 
 void TutorialEventsSender::OnTutorialStarted(const ::Tutorials::Service::ITutorialInfo& info)

@@ -7,6 +7,7 @@
 #include "Tutorials/Service/ITutorialEvents.h"
 #include "engine/DI/Ctor.h"
 #include "engine/Events/Event.h"
+#include "engine/Events/Subscription.h"
 
 namespace Hollin::Analytics
 {
@@ -21,7 +22,6 @@ public:
 
     TutorialEventsSender(std::shared_ptr<::Tutorials::Service::ITutorialEvents> tutorialEvents,
                          std::shared_ptr<IAnalyticsService> analytics);
-    ~TutorialEventsSender() override;
     TutorialEventsSender(const TutorialEventsSender&) = delete;
     TutorialEventsSender& operator=(const TutorialEventsSender&) = delete;
 
@@ -30,9 +30,8 @@ private:
     void OnStepStarted(const Progress::ITutorialStep& step);
     void OnTutorialCompleted(const ::Tutorials::Service::ITutorialInfo& info);
 
-    std::weak_ptr<::Tutorials::Service::ITutorialEvents> _tutorialEvents;
-    Engine::EventToken _startedToken;
-    Engine::EventToken _stepToken;
-    Engine::EventToken _completedToken;
+    Engine::Subscription _startedSubscription;
+    Engine::Subscription _stepSubscription;
+    Engine::Subscription _completedSubscription;
 };
 } // namespace Hollin::Analytics

@@ -1,6 +1,7 @@
 #include "Hollin/Ui/PopupManager/Registry/PopupMangerRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Hollin/Ui/PopupManager/PopUpManager.h"
 
@@ -11,8 +12,8 @@ void PopupMangerRegistry::Register(PopUpManager& manager)
     Entry entry;
     entry.Manager = &manager;
     entry.Key = &manager;
-    entry.Token = manager.PopupClosed.Add([this](CloseablePopup& popup) { PopupClosed.Raise(popup); });
-    _registeredMangers.push_back(entry);
+    entry.Closed = manager.PopupClosed.Subscribe([this](CloseablePopup& popup) { PopupClosed.Raise(popup); });
+    _registeredMangers.push_back(std::move(entry));
 }
 
 void PopupMangerRegistry::UnRegister(PopUpManager& manager)
@@ -23,7 +24,7 @@ void PopupMangerRegistry::UnRegister(PopUpManager& manager)
     {
         return;
     }
-    manager.PopupClosed.Remove(found->Token);
+    // Erasing the entry drops its subscription.
     _registeredMangers.erase(found);
 }
 

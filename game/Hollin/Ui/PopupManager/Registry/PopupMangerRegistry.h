@@ -29,7 +29,7 @@ private:
     {
         Engine::Ref<PopUpManager> Manager;
         PopUpManager* Key = nullptr;
-        Engine::EventToken Token;
+        Engine::Subscription Closed;
     };
 
     [[nodiscard]] std::vector<PopUpManager*> LiveManagers() const;

@@ -41,8 +41,8 @@ public:
                    std::shared_ptr<Meta::ITutorialsMeta> tutorialsMeta, std::shared_ptr<TutorialUiLoader> uiLoader,
                    std::shared_ptr<Factories::ITutorialComponentsFactory> factory, Engine::Runtime& runtime);
 
-    [[nodiscard]] Engine::Event<>& MarkedCompleted() final { return _markedCompleted; }
-    [[nodiscard]] Engine::Event<>& Ended() final { return _ended; }
+    [[nodiscard]] Engine::EventView<> MarkedCompleted() final { return _markedCompleted; }
+    [[nodiscard]] Engine::EventView<> Ended() final { return _ended; }
     [[nodiscard]] const std::vector<std::shared_ptr<ITutorialTrigger>>& Triggers() const final { return _triggers; }
     [[nodiscard]] const std::vector<std::shared_ptr<ITutorialCondition>>& Conditions() const final
     {

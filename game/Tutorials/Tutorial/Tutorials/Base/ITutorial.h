@@ -9,7 +9,7 @@
 #include "Tutorials/Tutorial/Conditions/ITutorialCondition.h"
 #include "Tutorials/Tutorial/Triggers/ITutorialTrigger.h"
 #include "engine/Async/Task.h"
-#include "engine/Events/Event.h"
+#include "engine/Events/EventView.h"
 
 namespace Tutorials::Tutorial
 {
@@ -22,9 +22,9 @@ public:
     virtual ~ITutorial() = default;
 
     // Asks the service to store the tutorial as completed now, before its run ends.
-    [[nodiscard]] virtual Engine::Event<>& MarkedCompleted() = 0;
+    [[nodiscard]] virtual Engine::EventView<> MarkedCompleted() = 0;
     // Raised once at the end of every run.
-    [[nodiscard]] virtual Engine::Event<>& Ended() = 0;
+    [[nodiscard]] virtual Engine::EventView<> Ended() = 0;
     [[nodiscard]] virtual const std::vector<std::shared_ptr<ITutorialTrigger>>& Triggers() const = 0;
     [[nodiscard]] virtual const std::vector<std::shared_ptr<ITutorialCondition>>& Conditions() const = 0;
     // Ends normally however the run ends: finished, skipped or failed.

@@ -165,8 +165,9 @@ Engine::Task<> FirstEnterTutorial::Setup()
 
 void FirstEnterTutorial::PrepareLevel()
 {
-    auto& container = *Core::States::SceneContextHelper::FindContextInScene(Hollin::SceneLoading::SceneNames::Gameplay)
-                           .GetContainer();
+    auto& container =
+        *Core::States::SceneContextHelper::FindContextInScene(GetRuntime(), Hollin::SceneLoading::SceneNames::Gameplay)
+             .GetContainer();
     _coreCamera = &container.Resolve<Core::GameGrid::BoardCamera>()->GetCamera();
     _gearsSpawner = container.Resolve<Core::GameGrid::GearSpawner>().get();
     _gridPointsManager = container.Resolve<Core::GameGrid::IGridPointsManager>();

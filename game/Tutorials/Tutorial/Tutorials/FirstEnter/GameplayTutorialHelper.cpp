@@ -5,9 +5,9 @@
 
 namespace Tutorials::Tutorial
 {
-void GameplayTutorialHelper::SetButtonsLocked(bool isLocked)
+void GameplayTutorialHelper::SetButtonsLocked(Engine::Runtime& runtime, bool isLocked)
 {
-    for (auto* view : Engine::Runtime::Instance().FindObjectsOfType<Hollin::Utils::LockableButtonView>(false))
+    for (auto* view : runtime.FindObjectsOfType<Hollin::Utils::LockableButtonView>(false))
     {
         view->SetLocked(isLocked);
     }

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace Tutorials::Tutorial
 {
 // Level-wide switches the tutorials share.
@@ -7,6 +12,6 @@ class GameplayTutorialHelper
 {
 public:
     // Locks or unlocks every lockable button on an active object of the loaded scenes.
-    static void SetButtonsLocked(bool isLocked);
+    static void SetButtonsLocked(Engine::Runtime& runtime, bool isLocked);
 };
 } // namespace Tutorials::Tutorial

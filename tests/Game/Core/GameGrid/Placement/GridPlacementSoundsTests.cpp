@@ -18,10 +18,10 @@ using namespace Core::GameGrid;
 class EventsOnlyPlacement : public IGridPlacement
 {
 public:
-    Engine::Event<>& PlacementCompleted() override { return _completed; }
-    Engine::Event<GridItem&>& ItemTaken() override { return _taken; }
-    Engine::Event<const ItemPlacedPayload&>& ItemPlaced() override { return _placed; }
-    Engine::Event<GridItem&>& ItemClicked() override { return _clicked; }
+    Engine::EventView<> PlacementCompleted() override { return _completed; }
+    Engine::EventView<GridItem&> ItemTaken() override { return _taken; }
+    Engine::EventView<const ItemPlacedPayload&> ItemPlaced() override { return _placed; }
+    Engine::EventView<GridItem&> ItemClicked() override { return _clicked; }
     bool PlaceItemOnRandPosition(GridItem& /*gridItem*/) override { return false; }
     void SetInteractionEnabled(bool /*isEnabled*/) override {}
     bool FindRandPlacementForItem(const std::vector<Engine::Vector2Int>& /*localCoords*/,

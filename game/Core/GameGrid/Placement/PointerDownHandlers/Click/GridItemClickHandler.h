@@ -12,7 +12,7 @@ class GameGridPlacement;
 class GridItemClickHandler : public Engine::Component, public IGridItemClickHandler
 {
 public:
-    [[nodiscard]] Engine::Event<GridItem&>& ItemClicked() override { return _itemClicked; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemClicked() override { return _itemClicked; }
     void HandleItemClicked(GridItem& item) override { _itemClicked.Raise(item); }
     void Init(GameGridPlacement& placement) { _placement = placement; }
 

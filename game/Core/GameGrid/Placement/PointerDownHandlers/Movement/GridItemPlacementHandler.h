@@ -39,9 +39,9 @@ public:
                    std::shared_ptr<Camera::IOverlayCamera> overlayCamera);
     void Setup(Engine::Transform& takenItemRoot, Engine::Transform& itemsRoot, GameGridView* gridView);
 
-    [[nodiscard]] Engine::Event<>& PlacementCompleted() override { return _placementCompleted; }
-    [[nodiscard]] Engine::Event<GridItem&>& ItemTaken() override { return _itemTaken; }
-    [[nodiscard]] Engine::Event<const ItemPlacedPayload&>& ItemPlaced() override { return _itemPlaced; }
+    [[nodiscard]] Engine::EventView<> PlacementCompleted() override { return _placementCompleted; }
+    [[nodiscard]] Engine::EventView<GridItem&> ItemTaken() override { return _itemTaken; }
+    [[nodiscard]] Engine::EventView<const ItemPlacedPayload&> ItemPlaced() override { return _itemPlaced; }
 
     void Init(GameGridPlacement& placement);
     Engine::Task<> HandleItemMovement(GridItem& item) override;
