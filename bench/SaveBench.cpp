@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Core/Runtime.h"
 #include "engine/Log/Log.h"

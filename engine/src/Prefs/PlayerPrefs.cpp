@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log/Log.h"
 #include "engine/Storage/DataFolder.h"
@@ -20,10 +21,13 @@ std::unique_ptr<PlayerPrefs>& SharedSlot()
 }
 } // namespace
 
-PlayerPrefs::PlayerPrefs(std::filesystem::path file) : _file(std::move(file))
+PlayerPrefs::PlayerPrefs(std::filesystem::path file)
+    : _file(std::move(file)), _values(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object()))
 {
     Load();
 }
+
+PlayerPrefs::~PlayerPrefs() = default;
 
 PlayerPrefs& PlayerPrefs::Shared()
 {
@@ -58,7 +62,7 @@ void PlayerPrefs::Load()
         {
             throw SaveJson::FormatError("The preferences are not an object.");
         }
-        _values = std::move(values);
+        *_values = std::move(values);
     }
     catch (const std::exception& error)
     {
@@ -71,7 +75,7 @@ void PlayerPrefs::Load()
         {
             Log::Error(fmt::format("Failed to keep a copy of {}: {}", _file.string(), copyError.what()));
         }
-        _values = nlohmann::ordered_json::object();
+        *_values = nlohmann::ordered_json::object();
     }
 }
 
@@ -83,7 +87,7 @@ void PlayerPrefs::Persist()
     }
     try
     {
-        SaveWriter::WriteFileAtomically(_file, SaveJson::Write(_values));
+        SaveWriter::WriteFileAtomically(_file, SaveJson::Write(*_values));
     }
     catch (const std::exception& error)
     {
@@ -94,26 +98,26 @@ void PlayerPrefs::Persist()
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    _values[key] = value;
+    (*_values)[key] = value;
     Persist();
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) const
 {
-    auto it = _values.find(key);
-    return it != _values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+    auto it = _values->find(key);
+    return it != _values->end() && it->is_string() ? it->get<std::string>() : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value)
 {
-    _values[key] = value;
+    (*_values)[key] = value;
     Persist();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) const
 {
-    auto it = _values.find(key);
-    if (it == _values.end() || !it->is_number_integer())
+    auto it = _values->find(key);
+    if (it == _values->end() || !it->is_number_integer())
     {
         return defaultValue;
     }
@@ -127,12 +131,12 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) const
 
 bool PlayerPrefs::HasKey(const std::string& key) const
 {
-    return _values.contains(key);
+    return _values->contains(key);
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
-    if (_values.erase(key) > 0)
+    if (_values->erase(key) > 0)
     {
         Persist();
     }
@@ -140,7 +144,7 @@ void PlayerPrefs::DeleteKey(const std::string& key)
 
 void PlayerPrefs::DeleteAll()
 {
-    _values = nlohmann::ordered_json::object();
+    *_values = nlohmann::ordered_json::object();
     Persist();
 }
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace Engine
 {
 std::string SaveJson::Write(const Json& value)

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Assets/AssetError.h"
 #include "engine/Assets/AssetHandle.h"

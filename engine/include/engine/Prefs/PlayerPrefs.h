@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Engine
 {
@@ -16,6 +16,7 @@ class PlayerPrefs
 public:
     // Backed by the file; an empty path keeps the values in memory only.
     explicit PlayerPrefs(std::filesystem::path file);
+    ~PlayerPrefs();
 
     // The preferences in <data folder>/prefs.json, opened on first use.
     [[nodiscard]] static PlayerPrefs& Shared();
@@ -37,6 +38,7 @@ private:
     void Persist();
 
     std::filesystem::path _file;
-    nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    // Held by pointer so that users of the preferences do not parse the JSON library.
+    std::unique_ptr<nlohmann::ordered_json> _values;
 };
 } // namespace Engine
