@@ -220,6 +220,14 @@ void Animation::Advance(float deltaTime)
         bool IncludeFrom;
     };
     std::vector<Due> due;
+    // Only clips with events have anything to call once the poses are applied.
+    auto pass = [&due](const AnimationState& state, float from, float to, bool includeFrom)
+    {
+        if (!state.Clip()->Events().empty())
+        {
+            due.push_back({state.Clip(), from, to, includeFrom});
+        }
+    };
     for (auto& state : _states)
     {
         if (!state->_enabled)
@@ -240,20 +248,20 @@ void Animation::Advance(float deltaTime)
                 int guard = 0;
                 while (to >= length && guard++ < 1000)
                 {
-                    due.push_back({state->Clip(), from, length, includeFrom});
+                    pass(*state, from, length, includeFrom);
                     to -= length;
                     from = 0.0f;
                     includeFrom = true;
                 }
             }
-            due.push_back({state->Clip(), from, to, includeFrom});
+            pass(*state, from, to, includeFrom);
             state->_time = to;
             state->Clip()->SampleAnimation(GetGameObject(), to);
             break;
         case AnimationWrapMode::Once:
             if (to >= length)
             {
-                due.push_back({state->Clip(), from, length, includeFrom});
+                pass(*state, from, length, includeFrom);
                 state->Clip()->SampleAnimation(GetGameObject(), length);
                 state->_enabled = false;
                 state->_time = 0.0f;
@@ -261,17 +269,21 @@ void Animation::Advance(float deltaTime)
             }
             else
             {
-                due.push_back({state->Clip(), from, to, includeFrom});
+                pass(*state, from, to, includeFrom);
                 state->_time = to;
                 state->Clip()->SampleAnimation(GetGameObject(), to);
             }
             break;
         case AnimationWrapMode::ClampForever:
-            due.push_back({state->Clip(), from, std::min(to, length), includeFrom});
+            pass(*state, from, std::min(to, length), includeFrom);
             state->_time = to;
             state->Clip()->SampleAnimation(GetGameObject(), std::min(to, length));
             break;
         }
+    }
+    if (due.empty())
+    {
+        return;
     }
     // Events run after every pose is applied; a handler may play or stop clips, or destroy the object.
     Ref<Animation> self(this);

@@ -103,6 +103,29 @@ bool SkeletonAnimator::SetSkin(const std::string& skin)
     return true;
 }
 
+bool SkeletonAnimator::StepQuietly(float remaining)
+{
+    SkeletonTrackEntry& entry = *_current;
+    const float from = entry.TrackTime;
+    const float to = from + remaining * entry.TimeScale;
+    const float duration = entry.Duration();
+    if (!(to < duration || (!entry.Loop && _queue.empty())) || (!entry.Loop && to >= duration && !entry._completed))
+    {
+        return false;
+    }
+    const float end = std::min(to, duration);
+    for (const auto& event : entry.Animation->Events)
+    {
+        if ((entry._fresh ? event.Time >= from : event.Time > from) && event.Time <= end)
+        {
+            return false;
+        }
+    }
+    entry._fresh = false;
+    entry.TrackTime = entry.Loop ? to : end;
+    return true;
+}
+
 void SkeletonAnimator::FireEvents(const SkeletonTrackEntry& entry, float from, float to, bool includeFrom)
 {
     for (const auto& event : entry.Animation->Events)
@@ -121,6 +144,10 @@ void SkeletonAnimator::Update(float deltaTime)
     if (remaining < 0.0f)
     {
         remaining = 0.0f;
+    }
+    if (_current && StepQuietly(remaining))
+    {
+        return;
     }
     Ref<SkeletonAnimator> self(this);
     // Handlers may set new animations: every pass works on the entry that is current then.

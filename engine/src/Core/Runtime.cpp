@@ -1,6 +1,7 @@
 #include "engine/Core/Runtime.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/Core/Time.h"
@@ -123,7 +124,7 @@ void Runtime::Step(float deltaTime)
     {
         _fixedAccumulator -= _options.FixedDeltaTime;
         RunPhaseHooks(FramePhase::FixedStep);
-        RunUpdates([](Component& c) { c.FixedUpdate(); }, &Component::_noFixedUpdate);
+        RunUpdates([](Component& c) { c.FixedUpdate(); }, &Component::_noFixedUpdate, kRunsFixedUpdate);
         ++steps;
     }
     if (steps == _options.MaxFixedStepsPerFrame)
@@ -142,10 +143,14 @@ void Runtime::Step(float deltaTime)
             continue;
         }
         component->_started = true;
+        if (component->_updateSlot < _enabled.size() && _enabled[component->_updateSlot] == component.get())
+        {
+            _enabledHooks[component->_updateSlot] = HooksToRun(*component);
+        }
         Guarded([&] { component->Start(); });
     }
     RunPhaseHooks(FramePhase::Update);
-    RunUpdates([](Component& c) { c.Update(); }, &Component::_noUpdate);
+    RunUpdates([](Component& c) { c.Update(); }, &Component::_noUpdate, kRunsUpdate);
 
     _phase = FramePhase::Routines;
     RunRoutines();
@@ -157,7 +162,7 @@ void Runtime::Step(float deltaTime)
 
     _phase = FramePhase::Animation;
     RunPhaseHooks(FramePhase::Animation);
-    RunUpdates([](Component& c) { c.LateUpdate(); }, &Component::_noLateUpdate);
+    RunUpdates([](Component& c) { c.LateUpdate(); }, &Component::_noLateUpdate, kRunsLateUpdate);
 
     _phase = FramePhase::Render;
     RunPhaseHooks(FramePhase::Render);
@@ -197,21 +202,45 @@ void Runtime::RunPhaseHooks(FramePhase phase)
         {
             continue;
         }
-        auto hook = _hooks[i].Hook;
-        Guarded([&] { hook(); });
+        // Held for the call: a hook may add or remove hooks, itself included.
+        const auto hook = _hooks[i].Hook;
+        Guarded([&] { (*hook)(); });
     }
 }
 
-void Runtime::RunUpdates(void (*call)(Component&), bool Component::*hasNone)
+uint8_t Runtime::HooksToRun(const Component& component)
 {
-    size_t count = _enabled.size();
+    if (!component._started)
+    {
+        return 0;
+    }
+    return static_cast<uint8_t>((component._noUpdate ? 0 : kRunsUpdate) |
+                                (component._noLateUpdate ? 0 : kRunsLateUpdate) |
+                                (component._noFixedUpdate ? 0 : kRunsFixedUpdate));
+}
+
+void Runtime::RunUpdates(void (*call)(Component&), bool Component::*hasNone, uint8_t hook)
+{
+    const size_t count = _enabled.size();
+    const uint64_t anyInWord = 0x0101010101010101ull * hook;
     for (size_t i = 0; i < count; ++i)
     {
-        Component* component = _enabled[i];
-        if (!component || !component->_started || component->*hasNone)
+        // Most components have no per-frame hooks: skip eight slots at a time while none of them wants this one.
+        while ((i & 7u) == 0 && i + 8 <= count)
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, _enabledHooks.data() + i, sizeof(word));
+            if ((word & anyInWord) != 0)
+            {
+                break;
+            }
+            i += 8;
+        }
+        if (i >= count || (_enabledHooks[i] & hook) == 0)
         {
             continue;
         }
+        Component* component = _enabled[i];
         try
         {
             call(*component);
@@ -223,6 +252,11 @@ void Runtime::RunUpdates(void (*call)(Component&), bool Component::*hasNone)
         catch (...)
         {
             Log::Exception(std::current_exception());
+        }
+        // A class without the hook is found on its first call; a component still in its slot is still alive.
+        if (_enabled[i] == component && component->*hasNone)
+        {
+            _enabledHooks[i] = static_cast<uint8_t>(_enabledHooks[i] & ~hook);
         }
     }
 }
@@ -312,6 +346,7 @@ void Runtime::RegisterEnabled(Component& component)
 {
     component._updateSlot = _enabled.size();
     _enabled.push_back(&component);
+    _enabledHooks.push_back(HooksToRun(component));
     ++_enabledCount;
     if (!component._started)
     {
@@ -324,6 +359,7 @@ void Runtime::UnregisterEnabled(Component& component)
     if (component._updateSlot < _enabled.size() && _enabled[component._updateSlot] == &component)
     {
         _enabled[component._updateSlot] = nullptr;
+        _enabledHooks[component._updateSlot] = 0;
         --_enabledCount;
     }
     component._updateSlot = static_cast<size_t>(-1);
@@ -341,10 +377,12 @@ void Runtime::CompactEnabled()
         if (Component* component = _enabled[read])
         {
             component->_updateSlot = write;
+            _enabledHooks[write] = _enabledHooks[read];
             _enabled[write++] = component;
         }
     }
     _enabled.resize(write);
+    _enabledHooks.resize(write);
 }
 
 Scene& Runtime::CreateScene(std::string name, int buildIndex, bool live)
@@ -450,7 +488,7 @@ void Runtime::ForEachObject(bool includeInactive, const std::function<bool(const
 int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook)
 {
     int id = _nextHookId++;
-    _hooks.push_back({id, phase, std::move(hook)});
+    _hooks.push_back({id, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 

@@ -1,7 +1,6 @@
 #include "PhysicsWorld.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
@@ -67,26 +66,40 @@ void PhysicsWorld::Remove(Collider& collider)
     collider._physicsId = 0;
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), &collider), _colliders.end());
     // A volume that goes away leaves its pairs without an exit report, as it is no longer there to report on.
-    for (auto it = _overlapping.begin(); it != _overlapping.end();)
-    {
-        it = (it->first == id || it->second == id) ? _overlapping.erase(it) : std::next(it);
-    }
+    std::erase_if(_overlapping, [id](const Pair& pair) { return pair.first == id || pair.second == id; });
+}
+
+Collider* PhysicsWorld::ById(uint64_t id) const
+{
+    // Pairs begin and end rarely: a walk is enough.
+    auto it = std::find_if(_colliders.rbegin(), _colliders.rend(),
+                           [id](const Collider* collider) { return collider->_physicsId == id; });
+    return it != _colliders.rend() ? *it : nullptr;
 }
 
 void PhysicsWorld::OnPhase()
 {
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    // Only pairs with a trigger in them report: each trigger is tried against every other volume (a pair of two
-    // triggers once, from the earlier one), the earlier-added volume first as in a walk over all pairs.
-    std::vector<size_t> triggers;
+    _triggers.clear();
     for (size_t i = 0; i < _colliders.size(); ++i)
     {
         if (_colliders[i]->IsTrigger())
         {
-            triggers.push_back(i);
+            _triggers.push_back(i);
         }
     }
-    for (const size_t trigger : triggers)
+    // Nothing moves while the pairs are found: each volume's bounds are taken once.
+    _bounds.clear();
+    if (!_triggers.empty())
+    {
+        for (const Collider* collider : _colliders)
+        {
+            _bounds.push_back(collider->GetBounds());
+        }
+    }
+    _now.clear();
+    // Only pairs with a trigger in them report: each trigger is tried against every other volume (a pair of two
+    // triggers once, from the earlier one), the earlier-added volume first as in a walk over all pairs.
+    for (const size_t trigger : _triggers)
     {
         for (size_t other = 0; other < _colliders.size(); ++other)
         {
@@ -94,45 +107,45 @@ void PhysicsWorld::OnPhase()
             {
                 continue;
             }
-            Collider* a = _colliders[std::min(trigger, other)];
-            Collider* b = _colliders[std::max(trigger, other)];
+            const size_t first = std::min(trigger, other);
+            const size_t second = std::max(trigger, other);
+            Collider* a = _colliders[first];
+            Collider* b = _colliders[second];
             if (&a->GetGameObject() == &b->GetGameObject())
             {
                 continue;
             }
-            if (!a->GetBounds().Intersects(b->GetBounds()) || !Collider::Overlap(*a, *b))
+            if (!_bounds[first].Intersects(_bounds[second]) || !Collider::Overlap(*a, *b))
             {
                 continue;
             }
-            now.emplace(std::min(a->_physicsId, b->_physicsId), std::max(a->_physicsId, b->_physicsId));
+            _now.emplace_back(std::min(a->_physicsId, b->_physicsId), std::max(a->_physicsId, b->_physicsId));
         }
     }
-    if (now.empty() && _overlapping.empty())
+    // Each pair is tried once; sorted they are walked in id order.
+    std::sort(_now.begin(), _now.end());
+    _now.erase(std::unique(_now.begin(), _now.end()), _now.end());
+    if (_now == _overlapping)
     {
         return;
     }
-    std::unordered_map<uint64_t, Collider*> byId;
-    for (Collider* c : _colliders)
-    {
-        byId[c->_physicsId] = c;
-    }
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exited;
-    for (const auto& pair : now)
+    for (const auto& pair : _now)
     {
-        if (!_overlapping.count(pair))
+        if (!std::binary_search(_overlapping.begin(), _overlapping.end(), pair))
         {
-            entered.emplace_back(byId[pair.first], byId[pair.second]);
+            entered.emplace_back(ById(pair.first), ById(pair.second));
         }
     }
     for (const auto& pair : _overlapping)
     {
-        if (!now.count(pair))
+        if (!std::binary_search(_now.begin(), _now.end(), pair))
         {
-            exited.emplace_back(byId[pair.first], byId[pair.second]);
+            exited.emplace_back(ById(pair.first), ById(pair.second));
         }
     }
-    _overlapping = std::move(now);
+    std::swap(_overlapping, _now);
     auto deliver = [](const std::pair<Ref<Collider>, Ref<Collider>>& pair, bool enter)
     {
         Collider* a = pair.first.Get();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
+
+#include "engine/Math/Bounds.h"
 
 namespace Engine
 {
@@ -20,8 +22,18 @@ public:
     void OnPhase();
 
 private:
+    // Two registration ids, the smaller first.
+    using Pair = std::pair<uint64_t, uint64_t>;
+
+    [[nodiscard]] Collider* ById(uint64_t id) const;
+
     std::vector<Collider*> _colliders;
-    std::set<std::pair<uint64_t, uint64_t>> _overlapping;
+    // The overlapping pairs, sorted.
+    std::vector<Pair> _overlapping;
     uint64_t _nextId = 1;
+    // Kept between steps so that a step allocates nothing.
+    std::vector<Bounds> _bounds;
+    std::vector<size_t> _triggers;
+    std::vector<Pair> _now;
 };
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -54,13 +55,45 @@ struct Inherited
     bool Raycasts = true;
 };
 
-void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>& batches, Inherited state, bool first)
+template <class T> bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Puts the canvas where it belongs. A canvas already there is left alone, so that nothing under it counts as
+// moved; one under a parent is set as before, as its local place follows from the parent's.
+void Place(Transform& rect, const Vector3& position, const Quaternion& rotation, const Vector3& scale)
+{
+    if (rect.Parent() != nullptr)
+    {
+        rect.SetPositionAndRotation(position, rotation);
+        rect.SetLocalScale(scale);
+        return;
+    }
+    if (!SameBits(rect.LocalPosition(), position))
+    {
+        rect.SetLocalPosition(position);
+    }
+    if (!SameBits(rect.LocalRotation(), rotation))
+    {
+        rect.SetLocalRotation(rotation);
+    }
+    if (!SameBits(rect.LocalScale(), scale))
+    {
+        rect.SetLocalScale(scale);
+    }
+}
+
+// The graphics of one object wait in `pending` (shared down the walk, used as a stack) until its last component
+// has set the state they are drawn with.
+void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>& batches, Inherited state, bool first,
+                     std::vector<Graphic*>& pending)
 {
     if (!object.ActiveInHierarchy())
     {
         return;
     }
-    std::vector<Graphic*> graphics;
+    const size_t mine = pending.size();
     for (const auto& component : object.Components())
     {
         Component* raw = component.get();
@@ -72,8 +105,9 @@ void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>&
             }
             if (!first && canvas->OverrideSorting())
             {
+                pending.resize(mine);
                 batches.push_back({batches[batch].Overlay, canvas->SortingOrder(), {}});
-                CollectGraphics(object, batches.size() - 1, batches, state, true);
+                CollectGraphics(object, batches.size() - 1, batches, state, true, pending);
                 return;
             }
             state.OwnCanvas = canvas;
@@ -94,18 +128,19 @@ void CollectGraphics(const GameObject& object, size_t batch, std::vector<Batch>&
         }
         else if (auto* graphic = ComponentCast<Graphic>::From(*raw); graphic && raw->IsActiveAndEnabled())
         {
-            graphics.push_back(graphic);
+            pending.push_back(graphic);
         }
     }
     auto* rect = RectTransform::Of(object.GetTransform());
-    for (Graphic* graphic : graphics)
+    for (size_t i = mine; i < pending.size(); ++i)
     {
         batches[batch].Entries.push_back(
-            {graphic, rect, state.OwnCanvas, state.EventCamera, state.Alpha, state.Raycasts});
+            {pending[i], rect, state.OwnCanvas, state.EventCamera, state.Alpha, state.Raycasts});
     }
+    pending.resize(mine);
     for (const auto& child : object.Children())
     {
-        CollectGraphics(*child, batch, batches, state, false);
+        CollectGraphics(*child, batch, batches, state, false, pending);
     }
 }
 } // namespace
@@ -235,13 +270,12 @@ void Canvas::Refresh()
         const Transform& eye = camera->GetTransform();
         float worldPerPixel = camera->PixelHeight() > 0 ? 2.0f * camera->OrthographicSize() / pixels.height : 1.0f;
         float scale = worldPerPixel * _scale;
-        rect->SetPositionAndRotation(eye.Position() + eye.Forward() * _planeDistance, eye.Rotation());
-        rect->SetLocalScale({scale, scale, scale});
+        Place(*rect, eye.Position() + eye.Forward() * _planeDistance, eye.Rotation(), {scale, scale, scale});
     }
     else
     {
-        rect->SetPositionAndRotation({pixels.width * 0.5f, pixels.height * 0.5f, 0.0f}, Quaternion::Identity());
-        rect->SetLocalScale({_scale, _scale, _scale});
+        Place(*rect, {pixels.width * 0.5f, pixels.height * 0.5f, 0.0f}, Quaternion::Identity(),
+              {_scale, _scale, _scale});
     }
 }
 
@@ -315,6 +349,7 @@ std::vector<UiDrawEntry> Canvas::DrawList()
 {
     LayoutRebuilder::RebuildDirty();
     std::vector<Batch> batches;
+    std::vector<Graphic*> pending;
     for (Canvas* root : RootCanvasesInDrawOrder())
     {
         Camera* camera = root->EventCamera();
@@ -329,7 +364,7 @@ std::vector<UiDrawEntry> Canvas::DrawList()
             state.Alpha = CanvasGroup::GroupAlpha(*above);
             state.Raycasts = CanvasGroup::GroupsAllowRaycasts(*above);
         }
-        CollectGraphics(root->GetGameObject(), batches.size() - 1, batches, state, true);
+        CollectGraphics(root->GetGameObject(), batches.size() - 1, batches, state, true, pending);
     }
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b)

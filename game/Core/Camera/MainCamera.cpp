@@ -7,7 +7,7 @@ namespace Core::Camera
 void MainCamera::SetCamera(Engine::Camera& camera)
 {
     _camera = camera;
-    _frustumPlanes = camera.FrustumPlanes();
+    _frustum.Reset(camera);
 }
 
 void MainCamera::Awake()
@@ -25,7 +25,7 @@ void MainCamera::FixedUpdate()
 {
     if (auto* camera = _camera.Get())
     {
-        _frustumPlanes = camera->FrustumPlanes();
+        _frustum.Update(*camera);
     }
 }
 } // namespace Core::Camera

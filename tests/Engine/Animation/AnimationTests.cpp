@@ -1,5 +1,7 @@
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "engine/Animation/Animation.h"
 #include "engine/Animation/IAnimationEventReceiver.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Log/CaptureLogSink.h"
 #include "engine/Rendering/SpriteRenderer.h"
 
@@ -224,6 +227,54 @@ TEST_F(AnimationTests, ClipLengthComesFromKeysAndEventsUnlessSet)
     EXPECT_FLOAT_EQ(clip->Length(), 0.9f);
     clip->SetLength(2.0f);
     EXPECT_FLOAT_EQ(clip->Length(), 2.0f);
+}
+
+TEST_F(AnimationTests, AnEventMayDestroyTurnOffAndOnOrWakeTheAnimationsAfterIt)
+{
+    auto make = [](const char* name) -> Animation&
+    {
+        auto clip = std::make_shared<AnimationClip>(name);
+        clip->AddCurve(AnimatedProperty::PositionX, {{0.0f, 0.0f}, {1.0f, 10.0f}});
+        auto& anim = GameObject::Create(name).AddComponent<Animation>();
+        anim.SetPlayAutomatically(false);
+        anim.AddClip(clip);
+        anim.Play(name);
+        return anim;
+    };
+    auto x = [](const Animation& anim) { return anim.GetTransform().LocalPosition().x; };
+    Animation& doomed = make("Doomed");
+    Animation& toggled = make("Toggled");
+    Animation& woken = make("Woken");
+    woken.SetEnabled(false);
+    struct Meddler : Component, IAnimationEventReceiver
+    {
+        std::function<void()> Act;
+        bool ReceiveAnimationEvent(const AnimationEvent& /*event*/) override
+        {
+            if (auto act = std::exchange(Act, nullptr))
+            {
+                act();
+            }
+            return true;
+        }
+    };
+    Ref<Animation> doomedRef(doomed);
+    object->AddComponent<Meddler>().Act = [&]
+    {
+        Object::DestroyImmediate(&doomed.GetGameObject());
+        toggled.SetEnabled(false);
+        toggled.SetEnabled(true);
+        woken.SetEnabled(true);
+    };
+    animation->Play("Slide");
+    StepFrames(5, 0.1f);
+    ASSERT_EQ(probe->Calls, (std::vector<std::string>{"OnHalfway"}));
+    EXPECT_FALSE(doomedRef);
+    EXPECT_NEAR(x(toggled), 5.0f, 1e-4f) << "turned off and on again, it still moves in its turn";
+    EXPECT_NEAR(x(woken), 0.0f, 1e-4f) << "enabled during the frame's walk, it waits for the next";
+    StepFrames(1, 0.1f);
+    EXPECT_NEAR(x(woken), 1.0f, 1e-4f);
+    EXPECT_NEAR(x(toggled), 6.0f, 1e-4f);
 }
 
 TEST_F(AnimationTests, DestroyingTheObjectFromAnEventStopsSafely)

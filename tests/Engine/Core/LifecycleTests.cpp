@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,35 @@ public:
 
 private:
     std::string _tag;
+};
+
+// Traces its Update and LateUpdate and, on its first Update, runs what it was given.
+class Actor : public Component
+{
+public:
+    explicit Actor(std::string tag) : _tag(std::move(tag)) {}
+    std::function<void()> OnFirstUpdate;
+
+protected:
+    void Update() override
+    {
+        Trace(_tag + ".Update");
+        if (auto act = std::exchange(OnFirstUpdate, nullptr))
+        {
+            act();
+        }
+    }
+    void LateUpdate() override { Trace(_tag + ".LateUpdate"); }
+
+private:
+    std::string _tag;
+};
+
+// A class with only a late hook.
+class LateOnly : public Component
+{
+protected:
+    void LateUpdate() override { Trace("late.LateUpdate"); }
 };
 
 class LifecycleTests : public Testing::RuntimeFixture
@@ -160,6 +191,38 @@ TEST_F(LifecycleTests, FramePhasesRunInTheDocumentedOrder)
     Runtime->Step(0.02f);
     EXPECT_EQ(TraceLog, (Lines{"phase1", "phase2", "phase3", "a.Start", "a.Update", "routine", "phase5", "continuation",
                                "phase6", "phase7", "a.LateUpdate", "phase8", "phase9"}));
+}
+
+TEST_F(LifecycleTests, AFramesUpdatesGoToTheComponentsEnabledWhenEachPassBegan)
+{
+    auto& a = GameObject::Create("A").AddComponent<Actor>("a");
+    auto& b = GameObject::Create("B").AddComponent<Actor>("b");
+    auto& c = GameObject::Create("C").AddComponent<Actor>("c");
+    GameObject::Create("L").AddComponent<LateOnly>();
+    auto& d = GameObject::Create("D").AddComponent<Actor>("d");
+    auto& e = GameObject::Create("E").AddComponent<Actor>("e");
+    StepFrames(1);
+    e.SetEnabled(false);
+    a.OnFirstUpdate = [&]
+    {
+        b.SetEnabled(false);
+        c.SetEnabled(false);
+        c.SetEnabled(true);
+        e.SetEnabled(true);
+        Object::DestroyImmediate(&d.GetGameObject());
+        GameObject::Create("F").AddComponent<Actor>("f");
+    };
+    TraceLog.clear();
+    StepFrames(1);
+    EXPECT_EQ(TraceLog, (Lines{"a.Update", "a.LateUpdate", "late.LateUpdate", "c.LateUpdate", "e.LateUpdate"}))
+        << "one enabled again during Update waits for the next frame's Update, not for the late pass; a new one "
+           "waits for its Start";
+    TraceLog.clear();
+    b.SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(TraceLog, (Lines{"a.Update", "c.Update", "e.Update", "f.Update", "b.Update", "a.LateUpdate",
+                               "late.LateUpdate", "c.LateUpdate", "e.LateUpdate", "f.LateUpdate", "b.LateUpdate"}))
+        << "in the order they were last enabled";
 }
 
 TEST_F(LifecycleTests, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadEmptyAfterwards)

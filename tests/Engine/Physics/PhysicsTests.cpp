@@ -219,6 +219,42 @@ TEST_F(PhysicsTests, SolidPairsReportNothingAndRemovedVolumesLeaveQuietly)
     StepFrames(1, 0.02f);
     EXPECT_EQ(events, (std::vector<std::string>{"a enter again", "a enter again"})) << "re-enabled: a fresh enter";
 }
+TEST_F(PhysicsTests, PairsThatBeginOrEndInOneStepReportInTheOrderTheirVolumesCameIn)
+{
+    using Events = std::vector<std::string>;
+    Events events;
+    auto logged = [&](Collider& collider) -> Collider&
+    {
+        collider.GetGameObject().AddComponent<TriggerLog>().Events = &events;
+        return collider;
+    };
+    auto& late = logged(AddSphere("late", {10, 0, 0}, 1.0f));
+    auto& zoneA = logged(AddSphere("zoneA", {0, 0, 0}, 1.0f));
+    zoneA.SetIsTrigger(true);
+    logged(AddSphere("zoneB", {0.5f, 0, 0}, 1.0f)).SetIsTrigger(true);
+    auto& solid = logged(AddBox("solid", {0, 0, 0}));
+    StepFrames(1, 0.02f);
+    EXPECT_EQ(events, (Events{"zoneA enter zoneB", "zoneB enter zoneA", "zoneA enter solid", "solid enter zoneA",
+                              "zoneB enter solid", "solid enter zoneB"}));
+
+    events.clear();
+    late.GetTransform().SetPosition({0, 0, 0});
+    solid.GetTransform().SetPosition({-10, 0, 0});
+    StepFrames(1, 0.02f);
+    EXPECT_EQ(events, (Events{"zoneA exit solid", "solid exit zoneA", "zoneB exit solid", "solid exit zoneB",
+                              "late enter zoneA", "zoneA enter late", "late enter zoneB", "zoneB enter late"}))
+        << "the ends first, then the beginnings";
+
+    events.clear();
+    zoneA.SetEnabled(false);
+    StepFrames(1, 0.02f);
+    EXPECT_TRUE(events.empty()) << "a volume switched off leaves quietly";
+    zoneA.SetEnabled(true);
+    StepFrames(1, 0.02f);
+    EXPECT_EQ(events, (Events{"late enter zoneA", "zoneA enter late", "zoneB enter zoneA", "zoneA enter zoneB"}))
+        << "switched on again it comes in last";
+}
+
 TEST_F(PhysicsTests, ABoxQueriedBeforeFollowsEveryChangeOfItselfAndItsParents)
 {
     auto& root = GameObject::Create("root");

@@ -62,6 +62,9 @@ protected:
 
 private:
     const SkeletonAnimationData& Find(AnimationName name) const;
+    // The usual step: the current entry moves on without reaching its end or passing an event, so no handler
+    // runs. False, with nothing changed, when the step needs the full walk.
+    bool StepQuietly(float remaining);
     void FireEvents(const SkeletonTrackEntry& entry, float from, float to, bool includeFrom);
 
     SkeletonDataPtr _data;

@@ -142,8 +142,16 @@ public:
 
 private:
     void RunPhaseHooks(FramePhase phase);
+    // The per-frame hooks an enabled component is called for: once started, those its class has.
+    enum : uint8_t
+    {
+        kRunsUpdate = 1,
+        kRunsLateUpdate = 2,
+        kRunsFixedUpdate = 4,
+    };
+    static uint8_t HooksToRun(const Component& component);
     // Calls the hook on every started component, skipping those whose class has none (hasNone set).
-    void RunUpdates(void (*call)(Component&), bool Component::*hasNone);
+    void RunUpdates(void (*call)(Component&), bool Component::*hasNone, uint8_t hook);
     void RunRoutines();
     void RunDestroys();
     void CompactEnabled();
@@ -153,7 +161,7 @@ private:
     {
         int Id;
         FramePhase Phase;
-        std::function<void()> Hook;
+        std::shared_ptr<const std::function<void()>> Hook;
     };
     struct PendingDestroy
     {
@@ -183,6 +191,9 @@ private:
     uint64_t _nextSceneHandle = 1;
 
     std::vector<Component*> _enabled;
+    // Beside each slot of _enabled, the hooks to call (kRuns...): the frame loops skip the rest without touching
+    // the components.
+    std::vector<uint8_t> _enabledHooks;
     size_t _enabledCount = 0;
     std::vector<std::weak_ptr<Component>> _pendingStart;
     std::vector<std::shared_ptr<Detail::RoutineState>> _routines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/Core/FramePhase.h"
 #include "engine/Core/Runtime.h"
@@ -17,29 +18,39 @@ public:
     [[nodiscard]] static T& Get()
     {
         Runtime& runtime = Runtime::Instance();
-        auto current = Current().lock();
-        if (!current || Owner() != &runtime)
+        if (Cached() == nullptr || Owner() != &runtime)
         {
-            current = std::make_shared<T>();
-            std::weak_ptr<T> weak = current;
-            runtime.AddPhaseHook(Phase, [current] { current->OnPhase(); });
-            Current() = weak;
+            auto keeper = std::make_shared<Keeper>(std::make_shared<T>());
+            runtime.AddPhaseHook(Phase, [keeper] { keeper->Instance->OnPhase(); });
+            Cached() = keeper->Instance.get();
             Owner() = &runtime;
         }
-        return *current;
+        return *Cached();
     }
     // The instance when one exists for the running runtime, else nullptr.
-    [[nodiscard]] static T* Find()
-    {
-        auto current = Current().lock();
-        return current && Owner() == Runtime::Current() ? current.get() : nullptr;
-    }
+    [[nodiscard]] static T* Find() { return Cached() != nullptr && Owner() == Runtime::Current() ? Cached() : nullptr; }
 
 private:
-    static std::weak_ptr<T>& Current()
+    // Held by the hook: when the runtime drops its hooks the instance goes, and the cached pointer with it.
+    struct Keeper
     {
-        static std::weak_ptr<T> current;
-        return current;
+        explicit Keeper(std::shared_ptr<T> instance) : Instance(std::move(instance)) {}
+        Keeper(const Keeper&) = delete;
+        Keeper& operator=(const Keeper&) = delete;
+        ~Keeper()
+        {
+            if (Cached() == Instance.get())
+            {
+                Cached() = nullptr;
+            }
+        }
+        std::shared_ptr<T> Instance;
+    };
+
+    static T*& Cached()
+    {
+        static T* cached = nullptr;
+        return cached;
     }
     static Runtime*& Owner()
     {

@@ -34,14 +34,14 @@ Engine::Camera* BoardCamera::FindMainCamera() const
 void BoardCamera::SetCamera(Engine::Camera& camera)
 {
     _camera = camera;
-    _frustumPlanes = camera.FrustumPlanes();
+    _frustum.Reset(camera);
 }
 
 void BoardCamera::FixedUpdate()
 {
     if (auto* camera = _camera.Get())
     {
-        _frustumPlanes = camera->FrustumPlanes();
+        _frustum.Update(*camera);
     }
 }
 

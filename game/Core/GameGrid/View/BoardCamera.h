@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Camera/FrustumPlanesCache.h"
 #include "Core/Camera/IMainCamera.h"
 #include "engine/Camera/Camera.h"
 #include "engine/Core/Ref.h"
@@ -14,7 +15,7 @@ class BoardCamera : public Engine::Component, public Camera::IMainCamera
 public:
     void SetCamera(Engine::Camera& camera);
     [[nodiscard]] Engine::Camera& GetCamera() const override { return *_camera; }
-    [[nodiscard]] const std::array<Engine::Plane, 6>& FrustumPlanes() const override { return _frustumPlanes; }
+    [[nodiscard]] const std::array<Engine::Plane, 6>& FrustumPlanes() const override { return _frustum.Planes(); }
 
     // The world point of the main camera's view that shows where this camera shows boardPoint: flights that start
     // on the board are drawn by the main camera.
@@ -29,7 +30,7 @@ private:
     void JoinMainCamera();
 
     Engine::Ref<Engine::Camera> _camera;
-    std::array<Engine::Plane, 6> _frustumPlanes{};
+    Camera::FrustumPlanesCache _frustum;
     mutable Engine::Ref<Engine::Camera> _mainCamera;
 };
 } // namespace Core::GameGrid
