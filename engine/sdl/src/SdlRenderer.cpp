@@ -65,6 +65,23 @@ constexpr unsigned kResampledCacheFrames = 120;
 // Larger pictures are left to SDL rather than held in memory.
 constexpr int kMaxResampledPixels = 4096 * 4096;
 
+// Frees the textures of the cache's entries not drawn for more than this many frames.
+template <typename Cache> void ForgetUnused(Cache& cache, unsigned frame, unsigned frames)
+{
+    for (auto it = cache.begin(); it != cache.end();)
+    {
+        if (frame - it->second.LastUsed > frames)
+        {
+            SDL_DestroyTexture(it->second.Texture);
+            it = cache.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
 Uint8 ToByte(float channel)
 {
     return static_cast<Uint8>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -288,8 +305,8 @@ void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, std
     _shownClear = clearColor;
     SDL_GetRendererOutputSize(_renderer, &_shownWidth, &_shownHeight);
     _hasShown = true;
-    ForgetUnusedTexts();
-    ForgetUnusedResampled();
+    ForgetUnused(_texts, _frame, kTextCacheFrames);
+    ForgetUnused(_resampled, _frame, kResampledCacheFrames);
 }
 
 void SdlRenderer::Clear(const Color& clearColor)
@@ -458,22 +475,6 @@ void SdlRenderer::CopyLayer()
     SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
     SDL_RenderSetLogicalSize(_renderer, logicalWidth, logicalHeight);
-}
-
-void SdlRenderer::ForgetUnusedTexts()
-{
-    for (auto it = _texts.begin(); it != _texts.end();)
-    {
-        if (_frame - it->second.LastUsed > kTextCacheFrames)
-        {
-            SDL_DestroyTexture(it->second.Texture);
-            it = _texts.erase(it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
 }
 
 void SdlRenderer::DrawItem(const RenderItem& item)
@@ -1022,22 +1023,6 @@ SDL_Texture* SdlRenderer::Scratch(int width, int height)
     }
     ++_scratchUsed;
     return scratch.Texture;
-}
-
-void SdlRenderer::ForgetUnusedResampled()
-{
-    for (auto it = _resampled.begin(); it != _resampled.end();)
-    {
-        if (_frame - it->second.LastUsed > kResampledCacheFrames)
-        {
-            SDL_DestroyTexture(it->second.Texture);
-            it = _resampled.erase(it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
 }
 
 TTF_Font* SdlRenderer::FontFor(int pixelSize)

@@ -132,7 +132,6 @@ private:
     [[nodiscard]] Rect AreaOf(const RenderItem& item);
     // A text item's texture and where it goes on the screen (y down); false when it shows nothing.
     bool PlaceText(const RenderItem& item, SDL_Texture*& texture, SDL_FRect& target);
-    void ForgetUnusedTexts();
     const CachedSprite* TextureFor(const RenderItem& item);
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, int& width, int& height);
     TTF_Font* FontFor(int pixelSize);
@@ -144,7 +143,6 @@ private:
     SDL_Texture* ResampledTexture(const ResampleKey& key, const SDL_Color& tint);
     // A streaming texture at least this large, not used yet this frame.
     SDL_Texture* Scratch(int width, int height);
-    void ForgetUnusedResampled();
     void DrawText(const RenderItem& item);
 
     struct CachedText
