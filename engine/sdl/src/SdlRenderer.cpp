@@ -64,6 +64,8 @@ constexpr unsigned kTextCacheFrames = 120;
 constexpr unsigned kResampledCacheFrames = 120;
 // Larger pictures are left to SDL rather than held in memory.
 constexpr int kMaxResampledPixels = 4096 * 4096;
+// Above this many pixels kept (a big picture zooming leaves one size a frame), only this frame's are kept.
+constexpr size_t kResampledCachePixels = 8 * 1024 * 1024;
 
 // Frees the textures of the cache's entries not drawn for more than this many frames.
 template <typename Cache> void ForgetUnused(Cache& cache, unsigned frame, unsigned frames)
@@ -307,6 +309,15 @@ void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, std
     _hasShown = true;
     ForgetUnused(_texts, _frame, kTextCacheFrames);
     ForgetUnused(_resampled, _frame, kResampledCacheFrames);
+    size_t kept = 0;
+    for (const auto& [key, resampled] : _resampled)
+    {
+        kept += static_cast<size_t>(key.Width) * static_cast<size_t>(key.Height);
+    }
+    if (kept > kResampledCachePixels)
+    {
+        ForgetUnused(_resampled, _frame, 0);
+    }
 }
 
 void SdlRenderer::Clear(const Color& clearColor)
