@@ -648,9 +648,7 @@ void ResampleUnturned(const uint32_t* pixels, int pitch, const SDL_Rect& source,
     }
 }
 
-// A turned quad in target pixels (x, y) with texture coordinates in texels (u, v), sampled at every pixel middle
-// inside it, nearest texel, into the picture whose top left pixel is at origin; pixels outside are left alone.
-// It is drawn as SDL draws it: two triangles, 0-1-2 and 0-2-3.
+// A turned quad's corners in target pixels (x, y) with their texture coordinates in texels (u, v).
 struct TurnedQuad
 {
     std::array<double, 4> X;
@@ -659,6 +657,7 @@ struct TurnedQuad
     std::array<double, 4> V;
 };
 
+// std::floor and std::ceil to an int, without a library call a row.
 int FloorToInt(double value)
 {
     const auto truncated = static_cast<int>(value);
@@ -671,6 +670,8 @@ int CeilToInt(double value)
     return truncated + (value > truncated ? 1 : 0);
 }
 
+// Samples the texture at every pixel middle inside the quad, nearest texel, into the picture whose top left pixel
+// is at origin; pixels outside are left alone. It is drawn as SDL draws it: two triangles, 0-1-2 and 0-2-3.
 void ResampleTurned(const uint32_t* pixels, int textureWidth, int textureHeight, const TurnedQuad& quad,
                     const SDL_Color& tint, int originX, int originY, int width, int height, uint32_t* out, int pitch)
 {
