@@ -183,4 +183,5 @@ void BM_BuildBusyLevelList(benchmark::State& state)
 
 BENCHMARK(BM_RenderIdleMenuFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBusyLevelFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildBusyLevelList)->Unit(benchmark::kMillisecond);
+// A fixed count: every repetition times the same frames of the level, which grows busier as it goes.
+BENCHMARK(BM_BuildBusyLevelList)->Unit(benchmark::kMillisecond)->Iterations(300);
