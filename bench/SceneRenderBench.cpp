@@ -122,10 +122,9 @@ void BM_RenderIdleMenuFrame(benchmark::State& state)
     DrawFrames(state, game, target);
 }
 
-void BM_RenderBusyLevelFrame(benchmark::State& state)
+// The level started on a full board with both armies in the field, stepped until the fight is under way.
+void StartBusyLevel(BootedGame& game)
 {
-    Engine::Random::InitState(20261229);
-    BootedGame game(BootedGame::Text::WindowFont);
     game.StartLevel();
     Bench::FillTheBoard();
     game.Runtime().Step(kFrame);
@@ -136,13 +135,53 @@ void BM_RenderBusyLevelFrame(benchmark::State& state)
     Bench::FillTheField(*fight);
     // The units meet in the middle and the gears get going.
     game.Runtime().StepFrames(120, kFrame);
-    OffscreenTarget target;
-    DrawFrames(state, game, target);
+}
+
+void CountTheField(benchmark::State& state, const BootedGame& game)
+{
     state.counters["units"] = static_cast<double>(Core::ActionStage::Character::All().size());
     state.counters["projectiles"] =
         static_cast<double>(game.Runtime().FindObjectsOfType<Core::Bullet::Bullet>().size());
+}
+
+void BM_RenderBusyLevelFrame(benchmark::State& state)
+{
+    Engine::Random::InitState(20261229);
+    BootedGame game(BootedGame::Text::WindowFont);
+    StartBusyLevel(game);
+    OffscreenTarget target;
+    DrawFrames(state, game, target);
+    CountTheField(state, game);
+}
+
+// The busy level's render list built alone (no drawing), the share of a frame spent before the renderer.
+void BM_BuildBusyLevelList(benchmark::State& state)
+{
+    Engine::Random::InitState(20261229);
+    BootedGame game(BootedGame::Text::WindowFont);
+    StartBusyLevel(game);
+    Engine::RenderList list;
+    Engine::Color clear;
+    // As many frames as the drawn benchmark steps before it times.
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        game.Runtime().Step(kFrame);
+        Engine::FrameBuilder::Build(game.Runtime(), list, clear);
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        game.Runtime().Step(kFrame);
+        state.ResumeTiming();
+        Engine::FrameBuilder::Build(game.Runtime(), list, clear);
+        benchmark::DoNotOptimize(list.Size());
+    }
+    state.counters["draws"] = static_cast<double>(list.Size());
+    CountTheField(state, game);
 }
 } // namespace
 
 BENCHMARK(BM_RenderIdleMenuFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBusyLevelFrame)->Unit(benchmark::kMillisecond);
+// A fixed count: every repetition times the same frames of the level, which grows busier as it goes.
+BENCHMARK(BM_BuildBusyLevelList)->Unit(benchmark::kMillisecond)->Iterations(300);

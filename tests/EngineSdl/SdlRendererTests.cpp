@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/RuntimeFixture.h"
+#include "engine/Rendering/PainterRegistry.h"
 #include "engine/Rendering/RenderList.h"
 #include "engine/Sdl/SdlRenderer.h"
 
@@ -21,12 +25,12 @@ constexpr int kScreenHeight = 1920;
 class Target
 {
 public:
-    Target(int width, int height)
+    Target(int width, int height, SdlRenderer::SoftwareResampling resampling = SdlRenderer::SoftwareResampling::Own)
         : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           _renderer(SDL_CreateSoftwareRenderer(_surface))
     {
         SDL_RenderSetLogicalSize(_renderer, kScreenWidth, kScreenHeight);
-        Drawer = std::make_unique<SdlRenderer>(_renderer, kScreenWidth, kScreenHeight);
+        Drawer = std::make_unique<SdlRenderer>(_renderer, kScreenWidth, kScreenHeight, resampling);
     }
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
@@ -54,6 +58,14 @@ public:
         Uint8 b = 0;
         SDL_GetRGB(pixel, _surface->format, &r, &g, &b);
         return {r, g, b};
+    }
+
+    [[nodiscard]] int Width() const { return _surface->w; }
+    [[nodiscard]] int Height() const { return _surface->h; }
+    // The bytes of a target pixel.
+    [[nodiscard]] const Uint8* Pixel(int x, int y) const
+    {
+        return static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch + x * 4;
     }
 
     std::unique_ptr<SdlRenderer> Drawer;
@@ -276,4 +288,228 @@ TEST_F(SdlRendererTests, AnOpaquePictureInASeeThroughTintStillBlends)
     EXPECT_NEAR(halfWhite[2], 128, 2);
     EXPECT_EQ(target.At(810, 960), (std::vector<int>{0, 0, 255}));
 }
+
+// A picture that no flip or quarter turn maps onto itself: a red left third, blue over green on the rest, a
+// see-through corner and a half see-through stripe (or, opaque, the same without them).
+void PaintLopsided(PixelCanvas& canvas, bool seeThrough)
+{
+    for (int y = 0; y < canvas.Height(); ++y)
+    {
+        for (int x = 0; x < canvas.Width(); ++x)
+        {
+            Color color = x < canvas.Width() / 3    ? Color(0.9f, 0.1f, 0.1f, 1.0f)
+                          : y < canvas.Height() / 2 ? Color(0.1f, 0.2f, 0.9f, 1.0f)
+                                                    : Color(0.1f, 0.8f, 0.2f, 1.0f);
+            if (seeThrough && x >= canvas.Width() * 3 / 4 && y < canvas.Height() / 4)
+            {
+                color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+            }
+            else if (seeThrough && x >= canvas.Width() / 2 && x < canvas.Width() * 2 / 3)
+            {
+                color = Color(1.0f, 0.9f, 0.1f, 0.5f);
+            }
+            canvas.SetPixel(x, y, color);
+        }
+    }
+}
+
+struct ResampleCase
+{
+    const char* Name;
+    bool SeeThrough = true;
+    // Where the picture goes: an unturned box, then turned by this many degrees about its middle.
+    RenderQuad Quad;
+    float Degrees = 0.0f;
+    Color Tint = Color::White();
+    std::vector<Rect> ClipRects;
+    // The turn SDL is given to draw the reference: its software renderer takes a quarter-turned quad for an
+    // unturned copy and draws it unturned.
+    float SdlDegrees = Degrees;
+    // SDL's flipped copies land off their place when the target has bars beside the game's area.
+    bool Flipped = false;
+};
+
+RenderQuad Turned(RenderQuad quad, float degrees)
+{
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const Vector2 middle = (quad.Corners[0] + quad.Corners[2]) * 0.5f;
+    for (Vector2& corner : quad.Corners)
+    {
+        const Vector2 offset = corner - middle;
+        corner = middle + Vector2(offset.x * std::cos(radians) - offset.y * std::sin(radians),
+                                  offset.x * std::sin(radians) + offset.y * std::cos(radians));
+    }
+    return quad;
+}
+
+RenderQuad FlippedX(RenderQuad quad)
+{
+    std::swap(quad.Uvs[0], quad.Uvs[1]);
+    std::swap(quad.Uvs[2], quad.Uvs[3]);
+    return quad;
+}
+
+RenderQuad FlippedY(RenderQuad quad)
+{
+    std::swap(quad.Uvs[0], quad.Uvs[3]);
+    std::swap(quad.Uvs[1], quad.Uvs[2]);
+    return quad;
+}
+
+RenderList ResampleList(const ResampleCase& c, float degrees, bool clipped)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = "Lopsided";
+    sprite->Size = {37, 23};
+    sprite->Painter = c.SeeThrough ? "TestLopsided" : "TestLopsidedOpaque";
+    RenderList list;
+    // One colour behind, so a neighbouring pixel shows the same blend of the same texel.
+    list.Add(FillItem(Box(0, 0, 1080, 1920), Color(0.3f, 0.3f, 0.35f, 1.0f)));
+    RenderItem item = SpriteItem(sprite, Turned(c.Quad, degrees), c.Tint);
+    item.Clipped = clipped && !c.ClipRects.empty();
+    item.ClipRects = c.ClipRects;
+    list.Add(item);
+    return list;
+}
+
+// A picture as bytes, four a pixel, row after row.
+struct Picture
+{
+    int Width;
+    int Height;
+    std::vector<Uint8> Bytes;
+
+    [[nodiscard]] const Uint8* Pixel(int x, int y) const
+    {
+        return &Bytes[(static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4];
+    }
+};
+
+Picture Draw(const RenderList& list, int width, int height, SdlRenderer::SoftwareResampling resampling)
+{
+    Target target(width, height, resampling);
+    target.Drawer->Draw(list, kClear);
+    return {width, height, target.Pixels()};
+}
+
+// How a picture differs from the reference beyond blending's rounding: pixels that show what the reference has
+// one pixel over (a neighbouring texel, an edge a pixel further), and pixels that show nothing near them.
+struct Differences
+{
+    int Drawn = 0;
+    int Shifted = 0;
+    int Wrong = 0;
+};
+
+Differences Compare(const Picture& picture, const Picture& reference, const Picture& backdrop)
+{
+    auto near = [](const Uint8* a, const Uint8* b, int tolerance)
+    {
+        return std::abs(a[0] - b[0]) <= tolerance && std::abs(a[1] - b[1]) <= tolerance &&
+               std::abs(a[2] - b[2]) <= tolerance;
+    };
+    Differences differences;
+    for (int y = 0; y < picture.Height; ++y)
+    {
+        for (int x = 0; x < picture.Width; ++x)
+        {
+            const Uint8* pixel = picture.Pixel(x, y);
+            differences.Drawn += std::memcmp(reference.Pixel(x, y), backdrop.Pixel(x, y), 3) != 0 ? 1 : 0;
+            if (near(pixel, reference.Pixel(x, y), 1))
+            {
+                continue;
+            }
+            bool nearby = false;
+            for (int dy = -1; dy <= 1 && !nearby; ++dy)
+            {
+                for (int dx = -1; dx <= 1 && !nearby; ++dx)
+                {
+                    const int nx = std::clamp(x + dx, 0, picture.Width - 1);
+                    const int ny = std::clamp(y + dy, 0, picture.Height - 1);
+                    nearby = near(pixel, reference.Pixel(nx, ny), 2);
+                }
+            }
+            ++(nearby ? differences.Shifted : differences.Wrong);
+        }
+    }
+    return differences;
+}
+
+class SdlRendererResampleTests : public Testing::RuntimeFixture, public ::testing::WithParamInterface<ResampleCase>
+{
+protected:
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        PainterRegistry::Register("TestLopsided",
+                                  [](PixelCanvas& canvas, const Sprite&) { PaintLopsided(canvas, true); });
+        PainterRegistry::Register("TestLopsidedOpaque",
+                                  [](PixelCanvas& canvas, const Sprite&) { PaintLopsided(canvas, false); });
+    }
+};
+
+// Sprites resampled by the renderer look as SDL draws them: a few pixels take the neighbouring texel or edge
+// pixel, blends may be a step apart, but no pixel shows another part of the picture or a pixel drawn twice.
+TEST_P(SdlRendererResampleTests, LooksAsSdlDrawsIt)
+{
+    using enum SdlRenderer::SoftwareResampling;
+    const ResampleCase& c = GetParam();
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{600, 900}})
+    {
+        if (c.Flipped && width == 600)
+        {
+            continue;
+        }
+        const Picture own = Draw(ResampleList(c, c.Degrees, true), width, height, Own);
+        const Picture backdrop = Draw(ListOf({ResampleList(c, 0.0f, false).Items().front()}), width, height, Own);
+        Picture sdl = Draw(ResampleList(c, c.SdlDegrees, false), width, height, BySdl);
+        if (!c.ClipRects.empty())
+        {
+            // SDL resamples each clip piece from a rounded part of the texture, so the pieces' texels do not line
+            // up: the reference is the unclipped picture where SDL's pieces drew, the backdrop elsewhere.
+            const Picture pieces = Draw(ResampleList(c, c.SdlDegrees, true), width, height, BySdl);
+            for (size_t at = 0; at < sdl.Bytes.size(); at += 4)
+            {
+                if (std::memcmp(&pieces.Bytes[at], &backdrop.Bytes[at], 3) == 0)
+                {
+                    std::memcpy(&sdl.Bytes[at], &backdrop.Bytes[at], 4);
+                }
+            }
+        }
+        const Differences differences = Compare(own, sdl, backdrop);
+        ASSERT_GT(differences.Drawn, 200) << width << "x" << height;
+        EXPECT_EQ(differences.Wrong, 0) << width << "x" << height;
+        EXPECT_LE(differences.Shifted, differences.Drawn / 20) << width << "x" << height;
+    }
+}
+
+const RenderQuad kBox = Box(101.3f, 403.7f, 333.3f, 211.1f);
+const std::vector<Rect> kTwoClips{Rect(150, 420, 200, 180), Rect(250, 500, 250, 200)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, SdlRendererResampleTests,
+    ::testing::Values(
+        ResampleCase{.Name = "ScaledUp", .Quad = kBox},
+        ResampleCase{.Name = "ScaledDown", .Quad = Box(300.6f, 900.2f, 41.0f, 27.4f)},
+        ResampleCase{.Name = "FlippedAcross", .Quad = FlippedX(kBox), .Flipped = true},
+        ResampleCase{.Name = "FlippedUpsideDown", .Quad = FlippedY(kBox), .Flipped = true},
+        ResampleCase{.Name = "FlippedBothWays", .Quad = FlippedX(FlippedY(kBox)), .Flipped = true},
+        ResampleCase{.Name = "Tinted", .Quad = kBox, .Tint = Color(0.8f, 0.5f, 0.3f, 0.6f)},
+        ResampleCase{.Name = "TintedAtItsPixelSize", .Quad = Box(100, 400, 74, 46), .Tint = Color(0.8f, 0.5f, 0.3f, 1)},
+        ResampleCase{.Name = "Opaque",
+                     .SeeThrough = false,
+                     .Quad = FlippedX(kBox),
+                     .Tint = Color(0.9f, 0.9f, 0.6f, 1),
+                     .Flipped = true},
+        ResampleCase{.Name = "PartlyOffTheScreen", .Quad = Box(-100.5f, 1800.2f, 333.3f, 211.1f)},
+        ResampleCase{.Name = "QuarterTurn", .Quad = kBox, .Degrees = 90.0f, .SdlDegrees = 90.5f},
+        ResampleCase{.Name = "Turned", .Quad = kBox, .Degrees = 37.0f, .Tint = Color(0.8f, 0.5f, 0.3f, 0.8f)},
+        ResampleCase{.Name = "TurnedOpaque", .SeeThrough = false, .Quad = FlippedX(kBox), .Degrees = -37.0f},
+        ResampleCase{.Name = "ClippedTwice", .Quad = kBox, .Tint = Color(1, 1, 1, 0.7f), .ClipRects = kTwoClips},
+        ResampleCase{.Name = "TurnedAndClippedTwice",
+                     .Quad = kBox,
+                     .Degrees = 37.0f,
+                     .Tint = Color(1, 1, 1, 0.7f),
+                     .ClipRects = kTwoClips}),
+    [](const ::testing::TestParamInfo<ResampleCase>& info) { return std::string(info.param.Name); });
 } // namespace

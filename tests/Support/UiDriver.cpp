@@ -12,17 +12,17 @@ namespace Testing
 Engine::GameObject* UiDriver::FindUi(const std::string& name) const
 {
     Engine::GameObject* found = nullptr;
-    _runtime.ForEachObject(false,
-                           [&](const Engine::GameObject& object)
-                           {
-                               if (object.Name() == name &&
-                                   dynamic_cast<Engine::RectTransform*>(&object.GetTransform()) != nullptr)
-                               {
-                                   found = const_cast<Engine::GameObject*>(&object);
-                                   return false;
-                               }
-                               return true;
-                           });
+    _runtime.ForEachObjectInPlace(false,
+                                  [&](const Engine::GameObject& object)
+                                  {
+                                      if (object.Name() == name &&
+                                          dynamic_cast<Engine::RectTransform*>(&object.GetTransform()) != nullptr)
+                                      {
+                                          found = const_cast<Engine::GameObject*>(&object);
+                                          return false;
+                                      }
+                                      return true;
+                                  });
     return found;
 }
 

@@ -30,13 +30,22 @@ float SdlTextMeasurer::LineWidth(std::string_view utf8, float fontSize) const
     {
         return 0.0f;
     }
-    const std::string line(utf8);
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(_font, line.c_str(), &width, &height) != 0)
+    auto kept = _baseWidths.find(utf8);
+    if (kept == _baseWidths.end())
     {
-        return 0.0f;
+        std::string line(utf8);
+        int width = 0;
+        int height = 0;
+        if (TTF_SizeUTF8(_font, line.c_str(), &width, &height) != 0)
+        {
+            return 0.0f;
+        }
+        if (_baseWidths.size() >= kMaxCachedLines)
+        {
+            _baseWidths.clear();
+        }
+        kept = _baseWidths.emplace(std::move(line), width).first;
     }
-    return static_cast<float>(width) * fontSize / static_cast<float>(kBaseSize);
+    return static_cast<float>(kept->second) * fontSize / static_cast<float>(kBaseSize);
 }
 } // namespace Engine

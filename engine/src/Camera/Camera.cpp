@@ -72,7 +72,15 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
 {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    return ScreenProjection().WorldToScreen(world);
+}
+
+CameraProjection Camera::ScreenProjection() const
+{
+    const Transform& transform = GetTransform();
+    const Quaternion inverse = Quaternion::Inverse(transform.Rotation());
+    const bool unrotated = inverse.x == 0.0f && inverse.y == 0.0f && inverse.z == 0.0f && inverse.w == 1.0f;
+    return {inverse, transform.Position(), HalfExtents(), PixelRect(), unrotated};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const

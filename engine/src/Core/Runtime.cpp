@@ -501,18 +501,18 @@ void Runtime::RemovePhaseHook(int id)
 void Runtime::DeliverToAll(const std::function<void(Component&)>& call)
 {
     std::vector<std::shared_ptr<Component>> targets;
-    ForEachObject(false,
-                  [&](const GameObject& object)
-                  {
-                      for (const auto& component : object.Components())
-                      {
-                          if (component->IsActiveAndEnabled())
-                          {
-                              targets.push_back(component);
-                          }
-                      }
-                      return true;
-                  });
+    ForEachObjectInPlace(false,
+                         [&](const GameObject& object)
+                         {
+                             for (const auto& component : object.Components())
+                             {
+                                 if (component->IsActiveAndEnabled())
+                                 {
+                                     targets.push_back(component);
+                                 }
+                             }
+                             return true;
+                         });
     for (auto& component : targets)
     {
         if (component->IsAlive())

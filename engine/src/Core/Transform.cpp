@@ -1,6 +1,7 @@
 #include "engine/Core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Core/GameObject.h"
@@ -13,6 +14,30 @@ namespace
 float SafeDivide(float a, float b)
 {
     return b == 0.0f ? 0.0f : a / b;
+}
+
+bool IsFinite(const Vector3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool HasNegativeZero(const Vector3& v)
+{
+    return (v.x == 0.0f && std::signbit(v.x)) || (v.y == 0.0f && std::signbit(v.y)) ||
+           (v.z == 0.0f && std::signbit(v.z));
+}
+
+// rotation * v + position, skipping the rotation when it is the identity. For a finite v the identity's products
+// are all zeros, so the rotated point is v itself up to the sign of its zero components, and adding a position
+// with no -0 gives the same sum whatever that sign was: the floats are those of the full product.
+Vector3 RotateAndMove(const Quaternion& rotation, const Vector3& v, const Vector3& position)
+{
+    const bool identity = rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && rotation.w == 1.0f;
+    if (identity && IsFinite(v) && !HasNegativeZero(position))
+    {
+        return v + position;
+    }
+    return rotation * v + position;
 }
 
 std::vector<std::shared_ptr<GameObject>>* SiblingList(GameObject& object)
@@ -31,9 +56,14 @@ Transform* Transform::Parent() const
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+Transform* Transform::ParentOrNull() const
+{
+    return _gameObject && _gameObject->_parent ? _gameObject->_parent->_transform.get() : nullptr;
+}
+
 Vector3 Transform::Position() const
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
@@ -51,19 +81,19 @@ void Transform::SetLocalPosition(const Vector3& position)
 
 void Transform::SetPosition(const Vector3& position)
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     return parent ? parent->Rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation)
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation);
 }
 
@@ -75,7 +105,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 
 Vector3 Transform::LossyScale() const
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     return parent ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
 }
 
@@ -89,16 +119,35 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp)
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
+bool Transform::OnlyMoves() const
+{
+    return _localRotation.x == 0.0f && _localRotation.y == 0.0f && _localRotation.z == 0.0f &&
+           _localRotation.w == 1.0f && _localScale.x == 1.0f && _localScale.y == 1.0f && _localScale.z == 1.0f &&
+           !HasNegativeZero(_localPosition);
+}
+
 Vector3 Transform::TransformPoint(const Vector3& local) const
 {
-    Vector3 point = _localRotation * Vector3::Scale(_localScale, local) + _localPosition;
-    Transform* parent = _gameObject ? Parent() : nullptr;
-    return parent ? parent->TransformPoint(point) : point;
+    // Each pose up to the root in turn, as each parent's own TransformPoint would (no composed matrix, so the
+    // floats stay those of the step-by-step transform). A scale of one leaves a point as it is.
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->ParentOrNull())
+    {
+        if (t->_onlyMoves && IsFinite(point))
+        {
+            point = point + t->_localPosition;
+        }
+        else
+        {
+            point = RotateAndMove(t->_localRotation, Vector3::Scale(t->_localScale, point), t->_localPosition);
+        }
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const
 {
-    Transform* parent = _gameObject ? Parent() : nullptr;
+    Transform* parent = ParentOrNull();
     Vector3 point = parent ? parent->InverseTransformPoint(world) : world;
     point = Quaternion::Inverse(_localRotation) * (point - _localPosition);
     return {SafeDivide(point.x, _localScale.x), SafeDivide(point.y, _localScale.y), SafeDivide(point.z, _localScale.z)};
@@ -212,7 +261,7 @@ bool Transform::IsChildOf(const Transform& other) const
 uint64_t Transform::HierarchyPoseStamp() const
 {
     uint64_t newest = _poseStamp;
-    for (const Transform* t = _gameObject ? Parent() : nullptr; t; t = t->_gameObject ? t->Parent() : nullptr)
+    for (const Transform* t = ParentOrNull(); t; t = t->ParentOrNull())
     {
         newest = std::max(newest, t->_poseStamp);
     }

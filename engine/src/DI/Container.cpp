@@ -244,18 +244,18 @@ void Container::InjectGameObject(GameObject& root)
     ThrowIfDisposed();
     // Collected first: an injection may add or destroy objects of the tree.
     std::vector<std::shared_ptr<Component>> targets;
-    root.VisitSubtree(true,
-                      [&](const GameObject& object)
-                      {
-                          for (const auto& component : object.Components())
-                          {
-                              if (dynamic_cast<IInjectable*>(component.get()))
-                              {
-                                  targets.push_back(component);
-                              }
-                          }
-                          return true;
-                      });
+    root.VisitSubtreeInPlace(true,
+                             [&](const GameObject& object)
+                             {
+                                 for (const auto& component : object.Components())
+                                 {
+                                     if (dynamic_cast<IInjectable*>(component.get()))
+                                     {
+                                         targets.push_back(component);
+                                     }
+                                 }
+                                 return true;
+                             });
     for (auto& target : targets)
     {
         if (target->IsAlive())

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Camera/Camera.h"
+#include "engine/Core/ComponentCast.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Input/Screen.h"
 #include "engine/Rendering/DebugDraw.h"
@@ -27,25 +29,33 @@ RenderView FrameBuilder::ViewOf(const Camera& camera)
     view.ClipToViewport = view.Viewport.x > 0.0f || view.Viewport.y > 0.0f ||
                           view.Viewport.x + view.Viewport.width < static_cast<float>(view.Width) ||
                           view.Viewport.y + view.Viewport.height < static_cast<float>(view.Height);
-    const Camera* source = &camera;
-    view.WorldToScreen = [source](const Vector3& world) { return source->WorldToScreenPoint(world); };
+    // Read once for the frame's many points rather than per point.
+    view.WorldToScreen = [projection = camera.ScreenProjection()](const Vector3& world)
+    { return projection.WorldToScreen(world); };
     return view;
 }
 
 Camera* FrameBuilder::DrawingCamera(const Runtime& runtime)
 {
     Camera* best = nullptr;
-    for (Camera* camera : runtime.FindObjectsOfType<Camera>())
-    {
-        if (!camera->IsActiveAndEnabled() || camera->RenderType() != CameraRenderType::Base)
-        {
-            continue;
-        }
-        if (!best || camera->Depth() < best->Depth())
-        {
-            best = camera;
-        }
-    }
+    runtime.ForEachObjectInPlace(false,
+                                 [&](const GameObject& object)
+                                 {
+                                     for (const auto& component : object.Components())
+                                     {
+                                         Camera* camera = ComponentCast<Camera>::From(*component);
+                                         if (!camera || !camera->IsActiveAndEnabled() ||
+                                             camera->RenderType() != CameraRenderType::Base)
+                                         {
+                                             continue;
+                                         }
+                                         if (!best || camera->Depth() < best->Depth())
+                                         {
+                                             best = camera;
+                                         }
+                                     }
+                                     return true;
+                                 });
     return best;
 }
 

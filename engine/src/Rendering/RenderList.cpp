@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Transform.h"
@@ -74,12 +76,44 @@ float Hash01(int i, float salt)
     return v - std::floor(v);
 }
 
-struct SortedItem
+// What the world pass collects a component as; a renderer first, as a class could be more than one.
+enum class DrawnKind : uint8_t
+{
+    Unknown,
+    None,
+    Renderer,
+    Mask,
+    Burst,
+    Text,
+};
+
+// Most components draw nothing: one look-up by class answers for all four kinds at once.
+DrawnKind DrawnKindOf(const Component& component)
+{
+    static std::vector<DrawnKind> kinds;
+    const uint32_t id = component.TypeId();
+    if (id >= kinds.size())
+    {
+        kinds.resize(id + 1, DrawnKind::Unknown);
+    }
+    DrawnKind& kind = kinds[id];
+    if (kind == DrawnKind::Unknown)
+    {
+        kind = ComponentCast<const SpriteRenderer>::Is(component)  ? DrawnKind::Renderer
+               : ComponentCast<const SpriteMask>::Is(component)    ? DrawnKind::Mask
+               : ComponentCast<const ParticleBurst>::Is(component) ? DrawnKind::Burst
+               : ComponentCast<const WorldText>::Is(component)     ? DrawnKind::Text
+                                                                   : DrawnKind::None;
+    }
+    return kind;
+}
+
+// Where an item sorts; the items themselves stay put while their keys are sorted.
+struct SortKey
 {
     int Layer;
     int Order;
     size_t Sequence;
-    RenderItem Item;
 };
 } // namespace
 
@@ -106,11 +140,17 @@ std::vector<RenderQuad> RenderList::BuildQuads(const SpriteRenderer& renderer, c
         return quads;
     }
     const Rect area = renderer.LocalRect();
+    const Transform& transform = renderer.GetTransform();
+    if (renderer.DrawMode() == SpriteDrawMode::Simple)
+    {
+        quads.push_back(
+            ToScreen(transform, view, {area, Rect(0.0f, 0.0f, 1.0f, 1.0f)}, renderer.FlipX(), renderer.FlipY()));
+        return quads;
+    }
     std::vector<LocalQuad> local;
     switch (renderer.DrawMode())
     {
     case SpriteDrawMode::Simple:
-        local.push_back({area, Rect(0.0f, 0.0f, 1.0f, 1.0f)});
         break;
     case SpriteDrawMode::Sliced:
         Detail::SlicedQuads(*sprite, area, sprite->PixelsPerUnit, local);
@@ -120,7 +160,6 @@ std::vector<RenderQuad> RenderList::BuildQuads(const SpriteRenderer& renderer, c
         break;
     }
     quads.reserve(local.size());
-    const Transform& transform = renderer.GetTransform();
     for (const auto& q : local)
     {
         quads.push_back(ToScreen(transform, view, q, renderer.FlipX(), renderer.FlipY()));
@@ -139,46 +178,110 @@ Rect RenderList::ScreenRect(const Transform& transform, const Rect& local, const
 
 void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
 {
-    std::vector<SortedItem> sorted;
+    std::vector<RenderItem> found;
+    std::vector<SortKey> keys;
     std::vector<const SpriteMask*> masks;
     std::vector<const SpriteRenderer*> renderers;
     std::vector<const ParticleBurst*> bursts;
     std::vector<const WorldText*> texts;
-    runtime.ForEachObject(false,
-                          [&](const GameObject& object)
-                          {
-                              if (!view.SeesLayer(object.Layer()) ||
-                                  !view.SeesDepth(view.WorldToScreen(object.GetTransform().Position()).z))
-                              {
-                                  return true;
-                              }
-                              for (const auto& component : object.Components())
-                              {
-                                  if (!component->IsActiveAndEnabled())
-                                  {
-                                      continue;
-                                  }
-                                  if (auto* r = dynamic_cast<const SpriteRenderer*>(component.get()))
-                                  {
-                                      renderers.push_back(r);
-                                  }
-                                  else if (auto* m = dynamic_cast<const SpriteMask*>(component.get()))
-                                  {
-                                      masks.push_back(m);
-                                  }
-                                  else if (auto* b = dynamic_cast<const ParticleBurst*>(component.get()))
-                                  {
-                                      bursts.push_back(b);
-                                  }
-                                  else if (auto* t = dynamic_cast<const WorldText*>(component.get()))
-                                  {
-                                      texts.push_back(t);
-                                  }
-                              }
-                              return true;
-                          });
+    runtime.ForEachObjectInPlace(
+        false,
+        [&](const GameObject& object)
+        {
+            if (!view.SeesLayer(object.Layer()))
+            {
+                return true;
+            }
+            const size_t renderersBefore = renderers.size();
+            const size_t masksBefore = masks.size();
+            const size_t burstsBefore = bursts.size();
+            const size_t textsBefore = texts.size();
+            for (const auto& component : object.Components())
+            {
+                if (!component->IsActiveAndEnabled())
+                {
+                    continue;
+                }
+                switch (DrawnKindOf(*component))
+                {
+                case DrawnKind::Renderer:
+                    renderers.push_back(ComponentCast<const SpriteRenderer>::From(*component));
+                    break;
+                case DrawnKind::Mask:
+                    masks.push_back(ComponentCast<const SpriteMask>::From(*component));
+                    break;
+                case DrawnKind::Burst:
+                    bursts.push_back(ComponentCast<const ParticleBurst>::From(*component));
+                    break;
+                case DrawnKind::Text:
+                    texts.push_back(ComponentCast<const WorldText>::From(*component));
+                    break;
+                case DrawnKind::Unknown:
+                case DrawnKind::None:
+                    break;
+                }
+            }
+            const bool draws = renderers.size() != renderersBefore || masks.size() != masksBefore ||
+                               bursts.size() != burstsBefore || texts.size() != textsBefore;
+            // The depth costs a world position; only an object with something to draw needs it.
+            if (draws && !view.SeesDepth(view.WorldToScreen(object.GetTransform().Position()).z))
+            {
+                renderers.resize(renderersBefore);
+                masks.resize(masksBefore);
+                bursts.resize(burstsBefore);
+                texts.resize(textsBefore);
+            }
+            return true;
+        });
+
+    // Each mask's range and screen rectangle are found once, and the rectangles that clip a sorting position once
+    // for all the renderers at it (each in mask order).
+    std::vector<SpriteMask::SortingRange> maskRanges;
+    std::vector<std::optional<Rect>> maskRects(masks.size());
+    struct MaskedPosition
+    {
+        std::pair<int, int> Position;
+        std::vector<Rect> ClipRects;
+    };
+    std::vector<MaskedPosition> maskedPositions;
+    auto clipRectsAt = [&](int layer, int order) -> const std::vector<Rect>&
+    {
+        const std::pair<int, int> position{layer, order};
+        for (const MaskedPosition& masked : maskedPositions)
+        {
+            if (masked.Position == position)
+            {
+                return masked.ClipRects;
+            }
+        }
+        if (maskRanges.size() != masks.size())
+        {
+            maskRanges.clear();
+            for (const SpriteMask* mask : masks)
+            {
+                maskRanges.push_back(mask->Range());
+            }
+        }
+        MaskedPosition masked{position, {}};
+        for (size_t i = 0; i < masks.size(); ++i)
+        {
+            if (!maskRanges[i].Contains(layer, order))
+            {
+                continue;
+            }
+            if (!maskRects[i])
+            {
+                maskRects[i] = ScreenRect(masks[i]->GetTransform(), masks[i]->LocalRect(), view);
+            }
+            masked.ClipRects.push_back(*maskRects[i]);
+        }
+        maskedPositions.push_back(std::move(masked));
+        return maskedPositions.back().ClipRects;
+    };
 
     size_t sequence = 0;
+    found.reserve(renderers.size() + bursts.size() + texts.size());
+    keys.reserve(found.capacity());
     for (const SpriteRenderer* renderer : renderers)
     {
         if (!renderer->GetSprite() || renderer->GetColor().a <= 0.0f)
@@ -191,16 +294,11 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
         item.Tint = renderer->GetColor();
         item.Quads = BuildQuads(*renderer, view);
         item.Source = renderer->Name();
+        const int layer = renderer->SortingLayerValue();
         if (renderer->MaskInteraction() == SpriteMaskInteraction::VisibleInsideMask)
         {
             item.Clipped = true;
-            for (const SpriteMask* mask : masks)
-            {
-                if (mask->Affects(*renderer))
-                {
-                    item.ClipRects.push_back(ScreenRect(mask->GetTransform(), mask->LocalRect(), view));
-                }
-            }
+            item.ClipRects = clipRectsAt(layer, renderer->SortingOrder());
             if (item.ClipRects.empty())
             {
                 continue;
@@ -210,7 +308,8 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
         {
             continue;
         }
-        sorted.push_back({renderer->SortingLayerValue(), renderer->SortingOrder(), sequence++, std::move(item)});
+        keys.push_back({layer, renderer->SortingOrder(), sequence++});
+        found.push_back(std::move(item));
     }
 
     for (const ParticleBurst* burst : bursts)
@@ -243,8 +342,8 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
         {
             continue;
         }
-        sorted.push_back(
-            {SortingLayers::ValueOf(burst->SortingLayerName()), burst->SortingOrder(), sequence++, std::move(item)});
+        keys.push_back({SortingLayers::ValueOf(burst->SortingLayerName()), burst->SortingOrder(), sequence++});
+        found.push_back(std::move(item));
     }
 
     for (const WorldText* text : texts)
@@ -254,25 +353,28 @@ void RenderList::AddWorld(const Runtime& runtime, const RenderView& view)
         const int layer = SortingLayers::ValueOf(text->SortingLayerName());
         for (auto& piece : pieces)
         {
-            sorted.push_back({layer, text->SortingOrder(), sequence++, std::move(piece)});
+            keys.push_back({layer, text->SortingOrder(), sequence++});
+            found.push_back(std::move(piece));
         }
     }
 
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const SortedItem& a, const SortedItem& b)
-                     { return std::tie(a.Layer, a.Order, a.Sequence) < std::tie(b.Layer, b.Order, b.Sequence); });
-    _items.reserve(_items.size() + sorted.size());
-    for (auto& s : sorted)
+    // The sequence makes every key distinct, so the order is total and a plain sort keeps finding order on ties.
+    std::sort(keys.begin(), keys.end(),
+              [](const SortKey& a, const SortKey& b)
+              { return std::tie(a.Layer, a.Order, a.Sequence) < std::tie(b.Layer, b.Order, b.Sequence); });
+    _items.reserve(_items.size() + keys.size());
+    for (const SortKey& key : keys)
     {
+        RenderItem& item = found[key.Sequence];
         if (view.ClipToViewport)
         {
-            ClipToViewport(s.Item, view.Viewport);
-            if (s.Item.ClipRects.empty())
+            ClipToViewport(item, view.Viewport);
+            if (item.ClipRects.empty())
             {
                 continue;
             }
         }
-        _items.push_back(std::move(s.Item));
+        _items.push_back(std::move(item));
     }
 }
 

@@ -14,16 +14,18 @@ Bounds WorldBoundsOf(const Transform& transform, const Rect& local);
 Rect PivotRect(Vector2 size, Vector2 pivot);
 } // namespace Detail
 
-bool SpriteMask::Affects(int sortingLayerValue, int sortingOrder) const
+SpriteMask::SortingRange SpriteMask::Range() const
 {
     if (!_customRange)
     {
-        return true;
+        return {};
     }
-    const std::pair<int, int> position{sortingLayerValue, sortingOrder};
-    const std::pair<int, int> back{SortingLayers::ValueOf(_backLayer), _backOrder};
-    const std::pair<int, int> front{SortingLayers::ValueOf(_frontLayer), _frontOrder};
-    return back < position && position <= front;
+    return {true, {SortingLayers::ValueOf(_backLayer), _backOrder}, {SortingLayers::ValueOf(_frontLayer), _frontOrder}};
+}
+
+bool SpriteMask::Affects(int sortingLayerValue, int sortingOrder) const
+{
+    return Range().Contains(sortingLayerValue, sortingOrder);
 }
 
 bool SpriteMask::Affects(const SpriteRenderer& renderer) const

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #include "QuadBuilder.h"
 #include "engine/Camera/Camera.h"
+#include "engine/Core/ComponentCast.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Transform.h"
@@ -220,14 +222,13 @@ void AddPieces(const std::vector<TextPiece>& pieces, const Transform& transform,
     }
 }
 
-RenderView ViewFor(const Graphic& graphic)
+RenderView ViewThrough(const Camera* camera)
 {
     RenderView view;
-    const Canvas* canvas = graphic.GetCanvas();
-    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     if (camera)
     {
-        view.WorldToScreen = [camera](const Vector3& world) { return camera->WorldToScreenPoint(world); };
+        view.WorldToScreen = [projection = camera->ScreenProjection()](const Vector3& world)
+        { return projection.WorldToScreen(world); };
     }
     else
     {
@@ -235,6 +236,30 @@ RenderView ViewFor(const Graphic& graphic)
     }
     return view;
 }
+
+// The view of each canvas camera met in a frame, made once: the camera and the screen stay put while it is built.
+class ViewsByCamera
+{
+public:
+    const RenderView& For(const Graphic& graphic)
+    {
+        const Canvas* canvas = graphic.GetCanvas();
+        const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+        for (const auto& [seen, view] : _views)
+        {
+            if (seen == camera)
+            {
+                return view;
+            }
+        }
+        _views.emplace_back(camera, ViewThrough(camera));
+        return _views.back().second;
+    }
+
+private:
+    // Few cameras draw UI; a deque keeps the views in place as more are added.
+    std::deque<std::pair<const Camera*, RenderView>> _views;
+};
 
 // The graphic's colour with its material's tint, and whether it takes the grey look.
 Color LookOf(const Graphic& graphic, bool& grey)
@@ -412,9 +437,10 @@ Rect ScreenBounds(const RectTransform& rect)
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    const CameraProjection projection = camera ? camera->ScreenProjection() : CameraProjection{};
     for (const Vector3& corner : rect.WorldCorners())
     {
-        const Vector3 p = camera ? camera->WorldToScreenPoint(corner) : corner;
+        const Vector3 p = camera ? projection.WorldToScreen(corner) : corner;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
@@ -428,7 +454,27 @@ void UiRenderBuilder::AddUi(RenderList& out)
     std::vector<std::pair<const Transform*, Rect>> viewports;
     if (const Runtime* runtime = Runtime::Current())
     {
-        for (const ScrollView* scroll : runtime->FindObjectsOfType<ScrollView>())
+        // Both kinds found in one walk, each kept in hierarchy order.
+        std::vector<const ScrollView*> scrolls;
+        std::vector<const RectMask2D*> masks;
+        runtime->ForEachObjectInPlace(false,
+                                      [&](const GameObject& object)
+                                      {
+                                          for (const auto& component : object.Components())
+                                          {
+                                              if (const auto* scroll =
+                                                      ComponentCast<const ScrollView>::From(*component))
+                                              {
+                                                  scrolls.push_back(scroll);
+                                              }
+                                              if (const auto* mask = ComponentCast<const RectMask2D>::From(*component))
+                                              {
+                                                  masks.push_back(mask);
+                                              }
+                                          }
+                                          return true;
+                                      });
+        for (const ScrollView* scroll : scrolls)
         {
             const RectTransform* viewport = scroll->Viewport();
             if (!scroll->IsActiveAndEnabled() || !viewport)
@@ -438,7 +484,7 @@ void UiRenderBuilder::AddUi(RenderList& out)
             viewports.emplace_back(viewport, ScreenBounds(*viewport));
         }
         // Masks clip their subtrees the same way.
-        for (const RectMask2D* mask : runtime->FindObjectsOfType<RectMask2D>())
+        for (const RectMask2D* mask : masks)
         {
             const RectTransform* rect = mask->Rect();
             if (!mask->IsActiveAndEnabled() || !rect)
@@ -449,6 +495,7 @@ void UiRenderBuilder::AddUi(RenderList& out)
         }
     }
     std::vector<RenderItem> items;
+    ViewsByCamera views;
     for (const Graphic* graphic : Canvas::GraphicsInDrawOrder())
     {
         bool clipped = false;
@@ -473,16 +520,16 @@ void UiRenderBuilder::AddUi(RenderList& out)
             continue;
         }
         const size_t first = items.size();
-        const RenderView view = ViewFor(*graphic);
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
+        const RenderView& view = views.For(*graphic);
+        if (const auto* image = ComponentCast<const Image>::From(*graphic))
         {
             AddImage(*image, view, items);
         }
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
+        else if (const auto* text = ComponentCast<const Text>::From(*graphic))
         {
             AddText(*text, view, items);
         }
-        else if (const auto* line = dynamic_cast<const UiLineRenderer*>(graphic))
+        else if (const auto* line = ComponentCast<const UiLineRenderer>::From(*graphic))
         {
             AddLine(*line, view, items);
         }

@@ -1,3 +1,8 @@
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Support/UiFixture.h"
@@ -58,6 +63,36 @@ TEST_F(CameraTests, ConversionsRoundTrip)
         Vector3 screen{300, 700, 5};
         ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(screen)), screen);
         ExpectNear(camera.ViewportToScreenPoint(camera.ScreenToViewportPoint(screen)), screen);
+    }
+}
+
+// A frame projects its points through a projection read once; each must be the camera's own conversion, world to
+// viewport then viewport to screen, to the bit (signed zeros and non-finite points too), turned or not.
+TEST_F(CameraTests, AProjectionReadOnceGivesTheCamerasOwnPointsToTheBit)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::vector<Vector3> points{{0, 0, 0},         {0, 0, -10},       {-0.0f, -0.0f, -10},
+                                      {-0.0f, -0.0f, 5}, {1.25f, -3.5f, 0}, {0, 0, -0.0f},
+                                      {kInf, 1, 0},      {1, 1, kInf},      {1e30f, -1e30f, 3}};
+    for (Vector3 euler : {Vector3{0, 0, 0}, Vector3{0, 0, 30}, Vector3{30, 45, 10}})
+    {
+        for (Vector3 position : {Vector3{0, 0, -10}, Vector3{-0.0f, -0.0f, -0.0f}, Vector3{1.5f, 12, -3}})
+        {
+            auto& camera = MakeCamera(position, euler, 7.0f);
+            camera.SetViewportRect({0.1f, 0.2f, 0.5f, 0.5f});
+            const Engine::CameraProjection projection = camera.ScreenProjection();
+            for (const Vector3& world : points)
+            {
+                const Vector3 expected = camera.ViewportToScreenPoint(camera.WorldToViewportPoint(world));
+                for (const Vector3& actual : {projection.WorldToScreen(world), camera.WorldToScreenPoint(world)})
+                {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(actual.x), std::bit_cast<uint32_t>(expected.x));
+                    EXPECT_EQ(std::bit_cast<uint32_t>(actual.y), std::bit_cast<uint32_t>(expected.y));
+                    EXPECT_EQ(std::bit_cast<uint32_t>(actual.z), std::bit_cast<uint32_t>(expected.z))
+                        << "turned " << euler.z << " at " << world.x << "," << world.y << "," << world.z;
+                }
+            }
+        }
     }
 }
 

@@ -300,6 +300,51 @@ TEST_F(LifecycleTests, QueriesFindComponentsInHierarchyOrderIncludingInactiveWhe
     EXPECT_EQ(a.GetComponentInParent<Probe>(), root.GetComponent<Probe>());
 }
 
+TEST_F(LifecycleTests, TheWalkWithoutCopiesVisitsWhatTheCopyingWalkVisits)
+{
+    auto& root = GameObject::Create("Root");
+    auto& a = GameObject::Create("A", root.GetTransform());
+    GameObject::Create("A1", a.GetTransform());
+    auto& b = GameObject::Create("B", root.GetTransform());
+    GameObject::Create("B1", b.GetTransform());
+    b.SetActive(false);
+    GameObject::Create("C", root.GetTransform());
+    GameObject::Create("Keep", Runtime->PersistentScene());
+    GameObject::Create("Second");
+    for (bool includeInactive : {false, true})
+    {
+        for (const std::string& stopAt : {std::string("A1"), std::string("B1"), std::string("none")})
+        {
+            std::vector<std::string> copying;
+            std::vector<std::string> inPlace;
+            auto visitInto = [&](std::vector<std::string>& names)
+            {
+                return [&names, &stopAt](const GameObject& object)
+                {
+                    names.push_back(object.Name());
+                    return object.Name() != stopAt;
+                };
+            };
+            Runtime->ForEachObject(includeInactive, visitInto(copying));
+            Runtime->ForEachObjectInPlace(includeInactive, visitInto(inPlace));
+            EXPECT_EQ(inPlace, copying) << includeInactive << " " << stopAt;
+            copying.clear();
+            inPlace.clear();
+            root.VisitSubtree(includeInactive, visitInto(copying));
+            root.VisitSubtreeInPlace(includeInactive, visitInto(inPlace));
+            EXPECT_EQ(inPlace, copying) << includeInactive << " " << stopAt;
+        }
+    }
+    std::vector<std::string> all;
+    Runtime->ForEachObjectInPlace(true,
+                                  [&](const GameObject& object)
+                                  {
+                                      all.push_back(object.Name());
+                                      return true;
+                                  });
+    EXPECT_EQ(all, (std::vector<std::string>{"Keep", "Root", "A", "A1", "B", "B1", "C", "Second"}));
+}
+
 TEST_F(LifecycleTests, ReparentingKeepsTheWorldPoseWhenAsked)
 {
     auto& parent = GameObject::Create("Parent");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Camera/CameraProjection.h"
 #include "engine/Camera/CameraRenderType.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& world) const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The projection WorldToScreenPoint makes, as the camera and the screen stand now.
+    [[nodiscard]] CameraProjection ScreenProjection() const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     [[nodiscard]] Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     [[nodiscard]] Vector3 ViewportToScreenPoint(const Vector3& viewport) const;

@@ -114,24 +114,24 @@ public:
     template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
-        VisitSubtree(includeInactive,
-                     [&](const GameObject& object)
-                     {
-                         found = object.GetComponent<T>();
-                         return found == nullptr;
-                     });
+        VisitSubtreeInPlace(includeInactive,
+                            [&](const GameObject& object)
+                            {
+                                found = object.GetComponent<T>();
+                                return found == nullptr;
+                            });
         return found;
     }
     template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> result;
-        VisitSubtree(includeInactive,
-                     [&](const GameObject& object)
-                     {
-                         auto part = object.GetComponents<T>();
-                         result.insert(result.end(), part.begin(), part.end());
-                         return true;
-                     });
+        VisitSubtreeInPlace(includeInactive,
+                            [&](const GameObject& object)
+                            {
+                                auto part = object.GetComponents<T>();
+                                result.insert(result.end(), part.begin(), part.end());
+                                return true;
+                            });
         return result;
     }
     // This object, then its parents upwards.
@@ -154,8 +154,30 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 
     // Walks this object and its descendants depth first (parents first) while visit returns true; inactive
-    // subtrees are skipped unless includeInactive.
+    // subtrees are skipped unless includeInactive. Each child list is copied before it is walked, so the visit
+    // may add, remove or move objects.
     bool VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    // The same walk over the live child lists, with no copy and no allocation: for visits that only read the
+    // tree (adding, removing or moving an object during it is undefined).
+    template <class TVisit> bool VisitSubtreeInPlace(bool includeInactive, const TVisit& visit) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+        {
+            return true;
+        }
+        if (!visit(*this))
+        {
+            return false;
+        }
+        for (const auto& child : _children)
+        {
+            if (!child->VisitSubtreeInPlace(includeInactive, visit))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
 
 protected:
     void DestroyNow() override;

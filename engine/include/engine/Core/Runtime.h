@@ -98,27 +98,44 @@ public:
     template <class T> [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> result;
-        ForEachObject(includeInactive,
-                      [&](const GameObject& object)
-                      {
-                          auto part = object.GetComponents<T>();
-                          result.insert(result.end(), part.begin(), part.end());
-                          return true;
-                      });
+        ForEachObjectInPlace(includeInactive,
+                             [&](const GameObject& object)
+                             {
+                                 auto part = object.GetComponents<T>();
+                                 result.insert(result.end(), part.begin(), part.end());
+                                 return true;
+                             });
         return result;
     }
     template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) const
     {
         T* found = nullptr;
-        ForEachObject(includeInactive,
-                      [&](const GameObject& object)
-                      {
-                          found = object.GetComponent<T>();
-                          return found == nullptr;
-                      });
+        ForEachObjectInPlace(includeInactive,
+                             [&](const GameObject& object)
+                             {
+                                 found = object.GetComponent<T>();
+                                 return found == nullptr;
+                             });
         return found;
     }
+    // Every object of the persistent scene, then of each scene in load order, in hierarchy order, while visit
+    // returns true. The roots and child lists are copied as they are walked, so the visit may change the tree.
     void ForEachObject(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    // The same walk with no copies, for visits that only read the tree (see GameObject::VisitSubtreeInPlace).
+    template <class TVisit> void ForEachObjectInPlace(bool includeInactive, const TVisit& visit) const
+    {
+        if (!VisitRootsInPlace(*_persistent, includeInactive, visit))
+        {
+            return;
+        }
+        for (const auto& scene : _scenes)
+        {
+            if (!VisitRootsInPlace(*scene, includeInactive, visit))
+            {
+                return;
+            }
+        }
+    }
 
     // Extra work for a phase (input, event system, physics, animation, render). Hooks run in the order added.
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -168,6 +185,18 @@ private:
         std::weak_ptr<Object> Target;
         double Due;
     };
+
+    template <class TVisit> static bool VisitRootsInPlace(const Scene& scene, bool includeInactive, const TVisit& visit)
+    {
+        for (const auto& root : scene._roots)
+        {
+            if (!root->VisitSubtreeInPlace(includeInactive, visit))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
 
     RuntimeOptions _options;
     std::shared_ptr<IClock> _clock;

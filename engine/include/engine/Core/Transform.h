@@ -94,12 +94,22 @@ protected:
     virtual void OnComponentEnabledChanged(Component& /*component*/) {}
 
 private:
-    void PoseChanged() { _poseStamp = ++s_poseStamps; }
+    void PoseChanged()
+    {
+        _poseStamp = ++s_poseStamps;
+        _onlyMoves = OnlyMoves();
+    }
+    // The local pose is a plain move: no rotation, a scale of one and a position with no -0 (see TransformPoint).
+    [[nodiscard]] bool OnlyMoves() const;
+    // The parent's transform read straight off the objects (none without an object): the world pose asks it at
+    // every level for every point.
+    [[nodiscard]] Transform* ParentOrNull() const;
 
     static inline uint64_t s_poseStamps = 0;
     static inline uint64_t s_hierarchyVersion = 0;
     uint64_t _poseStamp = 0;
     bool _isRect = false;
+    bool _onlyMoves = true;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f, 1.0f, 1.0f};

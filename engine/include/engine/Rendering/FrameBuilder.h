@@ -16,7 +16,7 @@ class FrameBuilder
 public:
     // The colour the frame is cleared to: the base camera's background (dark grey without a camera).
     static void Build(const Runtime& runtime, RenderList& out, Color& clearColor);
-    // What a camera sees, projected to screen pixels.
+    // What a camera sees, projected to screen pixels, as the camera and the screen stand now.
     [[nodiscard]] static RenderView ViewOf(const Camera& camera);
     // The base camera that draws: the active one with the lowest depth, first found on a tie.
     [[nodiscard]] static Camera* DrawingCamera(const Runtime& runtime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/Core/Component.h"
 #include "engine/Math/Bounds.h"
@@ -32,6 +33,21 @@ public:
     void SetBackSortingLayerName(std::string name) { _backLayer = std::move(name); }
     [[nodiscard]] int BackSortingOrder() const { return _backOrder; }
     void SetBackSortingOrder(int order) { _backOrder = order; }
+
+    // The sorting positions (layer value, order) the mask acts on, with the layer names looked up once.
+    struct SortingRange
+    {
+        bool Custom = false;
+        std::pair<int, int> Back;
+        std::pair<int, int> Front;
+
+        [[nodiscard]] bool Contains(int sortingLayerValue, int sortingOrder) const
+        {
+            const std::pair<int, int> position{sortingLayerValue, sortingOrder};
+            return !Custom || (Back < position && position <= Front);
+        }
+    };
+    [[nodiscard]] SortingRange Range() const;
 
     // Whether the mask acts on a renderer at this sorting position.
     [[nodiscard]] bool Affects(int sortingLayerValue, int sortingOrder) const;

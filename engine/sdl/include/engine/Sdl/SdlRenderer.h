@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine
@@ -24,6 +27,8 @@ class RenderList;
 // that have looked the same for a while are kept drawn in a layer texture (when the renderer has target
 // textures) and copied in, so only what changes is drawn again each frame. An item may go to the layer ahead of
 // items drawn before it only when it overlaps none of them, so every pixel still sees its items in list order.
+// SDL's software renderer resamples scaled, flipped, tinted and turned pictures slowly, so on it the sprites are
+// resampled here instead, from their pixels kept in memory, and copied pixel for pixel.
 class SdlRenderer
 {
 public:
@@ -31,8 +36,16 @@ public:
     // Frames an item must have looked the same before the layer takes it.
     static constexpr unsigned kLayerSettleFrames = 30;
 
+    // Who resamples the sprites on a software renderer: this class, or SDL (the picture it matches).
+    enum class SoftwareResampling
+    {
+        Own,
+        BySdl
+    };
+
     // screenWidth and screenHeight: the logical size the list's pixels refer to.
-    SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeight);
+    SdlRenderer(SDL_Renderer* renderer, int screenWidth, int screenHeight,
+                SoftwareResampling resampling = SoftwareResampling::Own);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -52,6 +65,55 @@ private:
         SDL_Texture* Texture;
         // No pixel lets anything show through: drawn without blending when its tint is opaque too.
         bool Opaque;
+        // The texture's pixels as ABGR8888 words, rows top to bottom, when this class resamples the sprites.
+        std::vector<uint32_t> Pixels;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    // One texture rectangle copied onto a logical rectangle, untinted.
+    struct SpriteCopy
+    {
+        SDL_Texture* Texture;
+        int SourceX;
+        int SourceY;
+        int SourceWidth;
+        int SourceHeight;
+        float X;
+        float Y;
+        float Width;
+        float Height;
+        bool Blend;
+    };
+
+    // An unturned quad resampled: it depends only on these, so it is kept while it is drawn.
+    struct ResampleKey
+    {
+        const CachedSprite* Sprite;
+        int SourceX;
+        int SourceY;
+        int SourceWidth;
+        int SourceHeight;
+        int Width;
+        int Height;
+        int Flip;
+        uint32_t Tint;
+        bool operator==(const ResampleKey& other) const = default;
+    };
+    struct ResampleKeyHash
+    {
+        size_t operator()(const ResampleKey& key) const;
+    };
+    struct Resampled
+    {
+        SDL_Texture* Texture;
+        unsigned LastUsed;
+    };
+    struct ScratchTexture
+    {
+        SDL_Texture* Texture;
+        int Width;
+        int Height;
     };
 
     // For each item, the frames in a row it has looked the same (up to kLayerSettleFrames), matching the last
@@ -61,6 +123,8 @@ private:
     void DrawFrame(const RenderList& list, const Color& clearColor, std::vector<unsigned> unchangedFrames);
     void Clear(const Color& clearColor);
     void DrawItems(const std::vector<const RenderItem*>& items);
+    // The disjoint pieces (target pixels of the logical size) that cover the item's clip rects.
+    [[nodiscard]] std::vector<SDL_Rect> ClipPieces(const RenderItem& item) const;
     // Brings the layer to the clear colour and these items; false when there is no layer to draw in.
     bool UpdateLayer(const std::vector<const RenderItem*>& items, const Color& clearColor);
     void CopyLayer();
@@ -68,12 +132,17 @@ private:
     [[nodiscard]] Rect AreaOf(const RenderItem& item);
     // A text item's texture and where it goes on the screen (y down); false when it shows nothing.
     bool PlaceText(const RenderItem& item, SDL_Texture*& texture, SDL_FRect& target);
-    void ForgetUnusedTexts();
     const CachedSprite* TextureFor(const RenderItem& item);
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, int& width, int& height);
     TTF_Font* FontFor(int pixelSize);
     void DrawItem(const RenderItem& item);
     void DrawGeometry(const RenderItem& item, const CachedSprite* texture);
+    // The copies that draw a sprite item resampled here; false when SDL is to draw it.
+    bool PrepareCopies(const RenderItem& item, std::vector<SpriteCopy>& copies);
+    void DrawCopies(const std::vector<SpriteCopy>& copies);
+    SDL_Texture* ResampledTexture(const ResampleKey& key, const SDL_Color& tint);
+    // A streaming texture at least this large, not used yet this frame.
+    SDL_Texture* Scratch(int width, int height);
     void DrawText(const RenderItem& item);
 
     struct CachedText
@@ -90,6 +159,12 @@ private:
     std::unordered_map<std::string, CachedSprite> _textures;
     std::unordered_map<std::string, CachedText> _texts;
     std::map<int, TTF_Font*> _fonts;
+    bool _ownResampling = false;
+    std::unordered_map<ResampleKey, Resampled, ResampleKeyHash> _resampled;
+    std::vector<ScratchTexture> _scratch;
+    size_t _scratchUsed = 0;
+    std::vector<uint32_t> _resampleBuffer;
+    std::vector<SpriteCopy> _copies;
     unsigned _frame = 0;
     bool _fontMissingLogged = false;
 
