@@ -64,6 +64,8 @@ constexpr unsigned kTextCacheFrames = 120;
 constexpr unsigned kResampledCacheFrames = 120;
 // Larger pictures are left to SDL rather than held in memory.
 constexpr int kMaxResampledPixels = 4096 * 4096;
+// Above this many pixels kept (a big picture zooming leaves one size a frame), only this frame's are kept.
+constexpr size_t kResampledCachePixels = 8 * 1024 * 1024;
 
 // Frees the textures of the cache's entries not drawn for more than this many frames.
 template <typename Cache> void ForgetUnused(Cache& cache, unsigned frame, unsigned frames)
@@ -307,6 +309,15 @@ void SdlRenderer::DrawFrame(const RenderList& list, const Color& clearColor, std
     _hasShown = true;
     ForgetUnused(_texts, _frame, kTextCacheFrames);
     ForgetUnused(_resampled, _frame, kResampledCacheFrames);
+    size_t kept = 0;
+    for (const auto& [key, resampled] : _resampled)
+    {
+        kept += static_cast<size_t>(key.Width) * static_cast<size_t>(key.Height);
+    }
+    if (kept > kResampledCachePixels)
+    {
+        ForgetUnused(_resampled, _frame, 0);
+    }
 }
 
 void SdlRenderer::Clear(const Color& clearColor)
@@ -637,9 +648,7 @@ void ResampleUnturned(const uint32_t* pixels, int pitch, const SDL_Rect& source,
     }
 }
 
-// A turned quad in target pixels (x, y) with texture coordinates in texels (u, v), sampled at every pixel middle
-// inside it, nearest texel, into the picture whose top left pixel is at origin; pixels outside are left alone.
-// It is drawn as SDL draws it: two triangles, 0-1-2 and 0-2-3.
+// A turned quad's corners in target pixels (x, y) with their texture coordinates in texels (u, v).
 struct TurnedQuad
 {
     std::array<double, 4> X;
@@ -648,11 +657,27 @@ struct TurnedQuad
     std::array<double, 4> V;
 };
 
+// std::floor and std::ceil to an int, without a library call a row.
+int FloorToInt(double value)
+{
+    const auto truncated = static_cast<int>(value);
+    return truncated - (value < truncated ? 1 : 0);
+}
+
+int CeilToInt(double value)
+{
+    const auto truncated = static_cast<int>(value);
+    return truncated + (value > truncated ? 1 : 0);
+}
+
+// Samples the texture at every pixel middle inside the quad, nearest texel, into the picture whose top left pixel
+// is at origin; pixels outside are left alone. It is drawn as SDL draws it: two triangles, 0-1-2 and 0-2-3.
 void ResampleTurned(const uint32_t* pixels, int textureWidth, int textureHeight, const TurnedQuad& quad,
                     const SDL_Color& tint, int originX, int originY, int width, int height, uint32_t* out, int pitch)
 {
     const auto& x = quad.X;
     const auto& y = quad.Y;
+    const bool white = IsWhite(tint);
     for (const auto& triangle : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}})
     {
         const auto [a, b, c] = triangle;
@@ -661,64 +686,83 @@ void ResampleTurned(const uint32_t* pixels, int textureWidth, int textureHeight,
         {
             continue;
         }
-        // Each corner's weight at a point: the edge across from it, over the area, so the sign of the winding
-        // drops out and a point is inside where no weight is below zero.
-        auto weight = [&](int from, int to, double px, double py)
-        { return ((x[to] - x[from]) * (py - y[from]) - (y[to] - y[from]) * (px - x[from])) / area; };
-        const double stepA = -(y[c] - y[b]) / area;
-        const double stepB = -(y[a] - y[c]) / area;
-        const double stepC = -(y[b] - y[a]) / area;
-        const int left = std::max(0, static_cast<int>(std::floor(std::min({x[a], x[b], x[c]}))) - originX);
-        const int right = std::min(width, static_cast<int>(std::ceil(std::max({x[a], x[b], x[c]}))) - originX);
-        const int top = std::max(0, static_cast<int>(std::floor(std::min({y[a], y[b], y[c]}))) - originY);
-        const int bottom = std::min(height, static_cast<int>(std::ceil(std::max({y[a], y[b], y[c]}))) - originY);
-        const double stepU = stepA * quad.U[a] + stepB * quad.U[b] + stepC * quad.U[c];
-        const double stepV = stepA * quad.V[a] + stepB * quad.V[b] + stepC * quad.V[c];
-        const bool white = IsWhite(tint);
+        const int left = std::max(0, FloorToInt(std::min({x[a], x[b], x[c]})) - originX);
+        const int right = std::min(width, CeilToInt(std::max({x[a], x[b], x[c]})) - originX);
+        const int top = std::max(0, FloorToInt(std::min({y[a], y[b], y[c]})) - originY);
+        const int bottom = std::min(height, CeilToInt(std::max({y[a], y[b], y[c]})) - originY);
+        // Each corner's weight at a point is the edge across from it over the area, so the sign of the winding
+        // drops out and a point is inside where no weight is below zero. The weights, and with them the texture
+        // coordinates, grow by a constant step a pixel right and a pixel down.
+        const double startX = originX + left + 0.5;
+        const double startY = originY + top + 0.5;
+        std::array<double, 3> start{};
+        std::array<double, 3> stepX{};
+        std::array<double, 3> stepY{};
+        std::array<double, 3> perStepX{};
+        const std::array<int, 3> corners{a, b, c};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            const int from = corners[(i + 1) % 3];
+            const int to = corners[(i + 2) % 3];
+            start[i] = ((x[to] - x[from]) * (startY - y[from]) - (y[to] - y[from]) * (startX - x[from])) / area;
+            stepX[i] = -(y[to] - y[from]) / area;
+            stepY[i] = (x[to] - x[from]) / area;
+            perStepX[i] = stepX[i] == 0.0 ? 0.0 : 1.0 / stepX[i];
+        }
+        auto along = [&](const std::array<double, 4>& values, const std::array<double, 3>& weights)
+        { return weights[0] * values[a] + weights[1] * values[b] + weights[2] * values[c]; };
+        // Texture coordinates in 16.16 fixed point.
+        constexpr double kOne = 65536.0;
+        const auto du = static_cast<int32_t>(std::nearbyint(along(quad.U, stepX) * kOne));
+        const auto dv = static_cast<int32_t>(std::nearbyint(along(quad.V, stepX) * kOne));
         for (int row = top; row < bottom; ++row)
         {
-            const double py = originY + row + 0.5;
-            const double px = originX + left + 0.5;
-            const double wa = weight(b, c, px, py);
-            const double wb = weight(c, a, px, py);
-            const double wc = weight(a, b, px, py);
-            // The run of the row's pixels inside: where each weight, growing by its step a pixel, is not below
-            // zero. A hair below counts, so no pixel on the edge the two triangles share is left out.
+            const double down = row - top;
+            const std::array<double, 3> weights{start[0] + stepY[0] * down, start[1] + stepY[1] * down,
+                                                start[2] + stepY[2] * down};
+            // The run of the row's pixels inside. A hair below zero counts, so no pixel on the edge the two
+            // triangles share is left out.
             constexpr double kHair = 1e-9;
-            double first = left;
-            double last = right - 1;
-            for (const auto& [start, step] : {std::pair{wa, stepA}, std::pair{wb, stepB}, std::pair{wc, stepC}})
+            int first = left;
+            int last = right - 1;
+            for (size_t i = 0; i < 3; ++i)
             {
-                if (step == 0.0)
+                if (stepX[i] == 0.0)
                 {
-                    last = start < -kHair ? first - 1.0 : last;
+                    last = weights[i] < -kHair ? first - 1 : last;
                     continue;
                 }
-                const double edge = left + std::clamp((-kHair - start) / step, -1e6, 1e6);
-                if (step > 0.0)
+                const double edge = left + std::clamp((-kHair - weights[i]) * perStepX[i], -1e6, 1e6);
+                if (stepX[i] > 0.0)
                 {
-                    first = std::max(first, std::ceil(edge));
+                    first = std::max(first, CeilToInt(edge));
                 }
                 else
                 {
-                    last = std::min(last, std::floor(edge));
+                    last = std::min(last, FloorToInt(edge));
                 }
             }
             if (last < first)
             {
                 continue;
             }
-            // Texture coordinates in 16.16 fixed point along the run.
-            constexpr double kOne = 65536.0;
-            const double along = first - left;
-            auto u = static_cast<int32_t>(
-                std::floor((wa * quad.U[a] + wb * quad.U[b] + wc * quad.U[c] + stepU * along) * kOne));
-            auto v = static_cast<int32_t>(
-                std::floor((wa * quad.V[a] + wb * quad.V[b] + wc * quad.V[c] + stepV * along) * kOne));
-            const auto du = static_cast<int32_t>(std::nearbyint(stepU * kOne));
-            const auto dv = static_cast<int32_t>(std::nearbyint(stepV * kOne));
+            const double skipped = first - left;
+            auto u = static_cast<int32_t>(FloorToInt((along(quad.U, weights) + along(quad.U, stepX) * skipped) * kOne));
+            auto v = static_cast<int32_t>(FloorToInt((along(quad.V, weights) + along(quad.V, stepX) * skipped) * kOne));
             uint32_t* target = out + static_cast<ptrdiff_t>(row) * pitch;
-            for (int column = static_cast<int>(first); column <= static_cast<int>(last); ++column, u += du, v += dv)
+            const int32_t uLast = u + du * (last - first);
+            const int32_t vLast = v + dv * (last - first);
+            // Most runs stay on the texture all along and need no clamping.
+            if (white && std::min(u, uLast) >= 0 && std::max(u, uLast) >> 16 < textureWidth &&
+                std::min(v, vLast) >= 0 && std::max(v, vLast) >> 16 < textureHeight)
+            {
+                for (int column = first; column <= last; ++column, u += du, v += dv)
+                {
+                    target[column] = pixels[static_cast<ptrdiff_t>(v >> 16) * textureWidth + (u >> 16)];
+                }
+                continue;
+            }
+            for (int column = first; column <= last; ++column, u += du, v += dv)
             {
                 const int tx = std::clamp(u >> 16, 0, textureWidth - 1);
                 const int ty = std::clamp(v >> 16, 0, textureHeight - 1);
