@@ -128,21 +128,29 @@ bool Transform::OnlyMoves() const
 
 Vector3 Transform::TransformPoint(const Vector3& local) const
 {
+    Vector3 point = local;
+    TransformPoints({&point, 1});
+    return point;
+}
+
+void Transform::TransformPoints(std::span<Vector3> points) const
+{
     // Each pose up to the root in turn, as each parent's own TransformPoint would (no composed matrix, so the
     // floats stay those of the step-by-step transform). A scale of one leaves a point as it is.
-    Vector3 point = local;
     for (const Transform* t = this; t; t = t->ParentOrNull())
     {
-        if (t->_onlyMoves && IsFinite(point))
+        for (Vector3& point : points)
         {
-            point = point + t->_localPosition;
-        }
-        else
-        {
-            point = RotateAndMove(t->_localRotation, Vector3::Scale(t->_localScale, point), t->_localPosition);
+            if (t->_onlyMoves && IsFinite(point))
+            {
+                point = point + t->_localPosition;
+            }
+            else
+            {
+                point = RotateAndMove(t->_localRotation, Vector3::Scale(t->_localScale, point), t->_localPosition);
+            }
         }
     }
-    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const

@@ -1,6 +1,7 @@
 #include "engine/Rendering/RenderList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -24,9 +25,8 @@ namespace
 {
 using Detail::LocalQuad;
 
-Vector2 Project(const Transform& transform, const RenderView& view, float x, float y)
+Vector2 OnScreenPlane(const Vector3& screen)
 {
-    const Vector3 screen = view.WorldToScreen(transform.TransformPoint(Vector3(x, y, 0.0f)));
     return {screen.x, screen.y};
 }
 
@@ -40,8 +40,13 @@ RenderQuad ToScreen(const Transform& transform, const RenderView& view, const Lo
     // Flipping mirrors the geometry around the pivot (the local origin).
     const float sx = flipX ? -1.0f : 1.0f;
     const float sy = flipY ? -1.0f : 1.0f;
-    quad.Corners = {Project(transform, view, x0 * sx, y0 * sy), Project(transform, view, x1 * sx, y0 * sy),
-                    Project(transform, view, x1 * sx, y1 * sy), Project(transform, view, x0 * sx, y1 * sy)};
+    std::array<Vector3, 4> corners{Vector3(x0 * sx, y0 * sy, 0.0f), Vector3(x1 * sx, y0 * sy, 0.0f),
+                                   Vector3(x1 * sx, y1 * sy, 0.0f), Vector3(x0 * sx, y1 * sy, 0.0f)};
+    transform.TransformPoints(corners);
+    for (size_t i = 0; i < corners.size(); ++i)
+    {
+        quad.Corners[i] = OnScreenPlane(view.WorldToScreen(corners[i]));
+    }
     const float u0 = local.Uv.x;
     const float u1 = local.Uv.x + local.Uv.width;
     const float vTop = local.Uv.y;

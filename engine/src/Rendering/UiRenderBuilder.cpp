@@ -58,10 +58,15 @@ LocalPoly FromQuad(const Detail::LocalQuad& q)
 RenderQuad Project(const Transform& transform, const RenderView& view, const LocalPoly& poly)
 {
     RenderQuad quad;
+    std::array<Vector3, 4> corners;
     for (size_t i = 0; i < 4; ++i)
     {
-        const Vector3 screen =
-            view.WorldToScreen(transform.TransformPoint(Vector3(poly.Points[i].x, poly.Points[i].y, 0.0f)));
+        corners[i] = Vector3(poly.Points[i].x, poly.Points[i].y, 0.0f);
+    }
+    transform.TransformPoints(corners);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const Vector3 screen = view.WorldToScreen(corners[i]);
         quad.Corners[i] = {screen.x, screen.y};
         quad.Uvs[i] = poly.Uvs[i];
     }

@@ -77,6 +77,13 @@ TEST_F(TransformTests, WorldPointsAreTheStepByStepPosesToTheBit)
                          << "chain " << c << " point " << point.x << "," << point.y << "," << point.z);
             ExpectSameBits(child.GetTransform().TransformPoint(point), StepByStep(chain, point));
         }
+        std::vector<Vector3> together = points;
+        child.GetTransform().TransformPoints(together);
+        for (size_t i = 0; i < points.size(); ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "chain " << c << " point " << i << " among the others");
+            ExpectSameBits(together[i], StepByStep(chain, points[i]));
+        }
         ExpectSameBits(child.GetTransform().Position(), StepByStep({chain[1]}, chain[0].Position));
     }
 }

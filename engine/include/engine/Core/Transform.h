@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/Core/Component.h"
@@ -51,6 +52,8 @@ public:
     void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
 
     [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
+    // TransformPoint of each point in place, walking up the parents once for all of them.
+    void TransformPoints(std::span<Vector3> points) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
     [[nodiscard]] Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
     [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& world) const;
