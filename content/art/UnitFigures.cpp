@@ -408,9 +408,14 @@ UnitPose UnitFigures::PoseOf(const std::string& animation)
     return UnitPose::Attack;
 }
 
+int UnitFigures::FrameIndex(float progress)
+{
+    return std::clamp(static_cast<int>(progress * kFrames), 0, kFrames - 1);
+}
+
 Engine::SpritePtr UnitFigures::Frame(const std::string& unitId, bool enemy, UnitPose pose, float progress)
 {
-    const int frame = std::clamp(static_cast<int>(progress * kFrames), 0, kFrames - 1);
+    const int frame = FrameIndex(progress);
     using Key = std::tuple<std::string, bool, UnitPose, int>;
     static std::map<Key, Engine::SpritePtr> frames;
     const Key key{unitId, enemy, pose, frame};

@@ -27,6 +27,8 @@ public:
     // The frame of a pose at progress (0 to 1 through its animation); frames are cached and their painters
     // registered on first use.
     [[nodiscard]] static Engine::SpritePtr Frame(const std::string& unitId, bool enemy, UnitPose pose, float progress);
+    // Which of a pose's frames shows at progress: Frame gives one sprite for every progress of one index.
+    [[nodiscard]] static int FrameIndex(float progress);
     // The pose an animation of the unit skeletons shows ("Walk", "Idle", "Hit", "Death", "Show"; anything else
     // is an attack).
     [[nodiscard]] static UnitPose PoseOf(const std::string& animation);

@@ -32,8 +32,6 @@ void UnitPoseView::LateUpdate()
     {
         return;
     }
-    const std::string& dataName = skeleton->Data()->Name;
-    const std::string unitId = dataName.substr(0, dataName.rfind('-'));
     const Engine::SkeletonTrackEntry* entry = skeleton->GetCurrent();
     UnitPose pose = UnitPose::Idle;
     float progress = 0.0f;
@@ -44,7 +42,14 @@ void UnitPoseView::LateUpdate()
         progress = duration > 0.0f ? entry->TrackTime / duration : 0.0f;
         progress = entry->Loop ? progress - static_cast<float>(static_cast<int>(progress)) : std::min(progress, 1.0f);
     }
-    auto frame = UnitFigures::Frame(unitId, _enemy, pose, progress);
+    const int index = UnitFigures::FrameIndex(progress);
+    if (_shown.Data != skeleton->Data() || _shown.Enemy != _enemy || _shown.Pose != pose || _shown.Index != index)
+    {
+        const std::string& dataName = skeleton->Data()->Name;
+        const std::string unitId = dataName.substr(0, dataName.rfind('-'));
+        _shown = {skeleton->Data(), _enemy, pose, index, UnitFigures::Frame(unitId, _enemy, pose, progress)};
+    }
+    const Engine::SpritePtr& frame = _shown.Frame;
     if (auto* renderer = _renderer.Get(); renderer != nullptr && renderer->GetSprite() != frame)
     {
         renderer->SetSprite(frame);

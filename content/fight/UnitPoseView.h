@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/UnitFigures.h"
+#include "engine/Animation/SkeletonData.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 
@@ -24,9 +26,20 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The frame shown last and what picked it: most frames show the same one again.
+    struct Shown
+    {
+        Engine::SkeletonDataPtr Data;
+        bool Enemy = false;
+        UnitPose Pose = UnitPose::Idle;
+        int Index = -1;
+        Engine::SpritePtr Frame;
+    };
+
     Engine::Ref<Engine::SkeletonAnimator> _skeleton;
     Engine::Ref<Engine::SpriteRenderer> _renderer;
     Engine::Ref<Engine::Image> _image;
     bool _enemy = false;
+    Shown _shown;
 };
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "engine/Ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -60,23 +61,20 @@ template <class T> bool SameBits(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Puts the canvas where it belongs. A canvas already there is left alone, so that nothing under it counts as
-// moved; one under a parent is set as before, as its local place follows from the parent's.
+// Puts the canvas where it belongs, setting the local pose that SetPositionAndRotation would set. A canvas
+// already there is left alone, so that nothing under it counts as moved.
 void Place(Transform& rect, const Vector3& position, const Quaternion& rotation, const Vector3& scale)
 {
-    if (rect.Parent() != nullptr)
+    const Transform* parent = rect.Parent();
+    const Vector3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    if (!SameBits(rect.LocalPosition(), localPosition))
     {
-        rect.SetPositionAndRotation(position, rotation);
-        rect.SetLocalScale(scale);
-        return;
+        rect.SetLocalPosition(localPosition);
     }
-    if (!SameBits(rect.LocalPosition(), position))
+    const Quaternion localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    if (!SameBits(rect.LocalRotation(), localRotation))
     {
-        rect.SetLocalPosition(position);
-    }
-    if (!SameBits(rect.LocalRotation(), rotation))
-    {
-        rect.SetLocalRotation(rotation);
+        rect.SetLocalRotation(localRotation);
     }
     if (!SameBits(rect.LocalScale(), scale))
     {
@@ -231,9 +229,23 @@ float Canvas::ComputeScale(Vector2 pixels) const
     {
         return 1.0f;
     }
+    // Every canvas asks this each frame, nearly always with the screen and reference of the last call.
+    struct Last
+    {
+        std::array<float, 5> Inputs{};
+        float Scale = 0.0f;
+        bool Known = false;
+    };
+    static Last last;
+    const std::array<float, 5> inputs{pixels.x, pixels.y, _referenceResolution.x, _referenceResolution.y, _match};
+    if (last.Known && SameBits(last.Inputs, inputs))
+    {
+        return last.Scale;
+    }
     float widthLog = std::log2(pixels.x / _referenceResolution.x);
     float heightLog = std::log2(pixels.y / _referenceResolution.y);
-    return std::exp2(Mathf::LerpUnclamped(widthLog, heightLog, _match));
+    last = {inputs, std::exp2(Mathf::LerpUnclamped(widthLog, heightLog, _match)), true};
+    return last.Scale;
 }
 
 void Canvas::Refresh()

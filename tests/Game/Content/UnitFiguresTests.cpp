@@ -88,6 +88,24 @@ TEST_F(UnitFiguresTests, EveryUnitKindAndSideHasItsOwnFigureInEveryPose)
               20);
 }
 
+TEST_F(UnitFiguresTests, AnotherSkeletonOrSideShowsItsOwnFigureInTheSamePose)
+{
+    auto& body = Engine::GameObject::Create("Skin", *Scene);
+    auto& renderer = body.AddComponent<Engine::SpriteRenderer>();
+    auto& skeleton = body.AddComponent<Engine::SkeletonAnimator>();
+    auto& view = body.AddComponent<Content::UnitPoseView>();
+    view.Setup(skeleton, &renderer, nullptr, false);
+    skeleton.SetSkeletonData(Content::FightContent::MakeSkeleton("archer-1-1", "Shoot"));
+    StepFrames(1);
+    EXPECT_EQ(renderer.GetSprite(), UnitFigures::Frame("archer-1", false, UnitPose::Idle, 0.0f));
+    skeleton.SetSkeletonData(Content::FightContent::MakeSkeleton("swordsman-2-1", "Attack"));
+    StepFrames(1);
+    EXPECT_EQ(renderer.GetSprite(), UnitFigures::Frame("swordsman-2", false, UnitPose::Idle, 0.0f));
+    view.Setup(skeleton, &renderer, nullptr, true);
+    StepFrames(1);
+    EXPECT_EQ(renderer.GetSprite(), UnitFigures::Frame("swordsman-2", true, UnitPose::Idle, 0.0f));
+}
+
 TEST_F(UnitFiguresTests, TheSkeletonsAnimationPicksThePoseAndItsEventsStillFire)
 {
     auto& body = Engine::GameObject::Create("Skin", *Scene);
