@@ -81,23 +81,14 @@ void BM_BusyLevelFrame(benchmark::State& state)
 {
     Engine::Random::InitState(20261229);
     BootedGame game;
-    game.StartLevel();
-    Bench::FillTheBoard();
-    game.Step();
-    Testing::UiDriver ui(game.Runtime());
-    Require(ui.Click("PlayButton"), "no play button");
-    auto* fight = game.Runtime().FindFirstObjectOfType<Core::ActionStage::FightView>();
-    Require(fight != nullptr && fight->IsRunning(), "no fight");
-    Bench::FillTheField(*fight);
-    // The units meet in the middle and the gears get going.
-    game.Runtime().StepFrames(120, kFrame);
+    game.StartBusyLevel();
     for (auto _ : state)
     {
         game.Step();
     }
-    state.counters["units"] = static_cast<double>(Core::ActionStage::Character::All().size());
-    state.counters["projectiles"] =
-        static_cast<double>(game.Runtime().FindObjectsOfType<Core::Bullet::Bullet>().size());
+    const Bench::FieldCount field = Bench::CountTheField(game.Runtime());
+    state.counters["units"] = field.Units;
+    state.counters["projectiles"] = field.Projectiles;
     auto busy = BootedGame::Gameplay()->Resolve<Core::GameGrid::IGridPointsManager>()->BusyPoints();
     size_t cells = 0;
     for (const auto& [item, covered] : busy)

@@ -93,6 +93,13 @@ private:
     Engine::Color _clear;
 };
 
+void CountField(benchmark::State& state, const BootedGame& game)
+{
+    const Bench::FieldCount field = Bench::CountTheField(game.Runtime());
+    state.counters["units"] = field.Units;
+    state.counters["projectiles"] = field.Projectiles;
+}
+
 // Steps the game one frame untimed, then times the frame's render list built and drawn.
 void DrawFrames(benchmark::State& state, BootedGame& game, OffscreenTarget& target)
 {
@@ -122,36 +129,14 @@ void BM_RenderIdleMenuFrame(benchmark::State& state)
     DrawFrames(state, game, target);
 }
 
-// The level started on a full board with both armies in the field, stepped until the fight is under way.
-void StartBusyLevel(BootedGame& game)
-{
-    game.StartLevel();
-    Bench::FillTheBoard();
-    game.Runtime().Step(kFrame);
-    Testing::UiDriver ui(game.Runtime());
-    Require(ui.Click("PlayButton"), "no play button");
-    auto* fight = game.Runtime().FindFirstObjectOfType<Core::ActionStage::FightView>();
-    Require(fight != nullptr && fight->IsRunning(), "no fight");
-    Bench::FillTheField(*fight);
-    // The units meet in the middle and the gears get going.
-    game.Runtime().StepFrames(120, kFrame);
-}
-
-void CountTheField(benchmark::State& state, const BootedGame& game)
-{
-    state.counters["units"] = static_cast<double>(Core::ActionStage::Character::All().size());
-    state.counters["projectiles"] =
-        static_cast<double>(game.Runtime().FindObjectsOfType<Core::Bullet::Bullet>().size());
-}
-
 void BM_RenderBusyLevelFrame(benchmark::State& state)
 {
     Engine::Random::InitState(20261229);
     BootedGame game(BootedGame::Text::WindowFont);
-    StartBusyLevel(game);
+    game.StartBusyLevel();
     OffscreenTarget target;
     DrawFrames(state, game, target);
-    CountTheField(state, game);
+    CountField(state, game);
 }
 
 // The busy level's render list built alone (no drawing), the share of a frame spent before the renderer.
@@ -159,7 +144,7 @@ void BM_BuildBusyLevelList(benchmark::State& state)
 {
     Engine::Random::InitState(20261229);
     BootedGame game(BootedGame::Text::WindowFont);
-    StartBusyLevel(game);
+    game.StartBusyLevel();
     Engine::RenderList list;
     Engine::Color clear;
     // As many frames as the drawn benchmark steps before it times.
@@ -177,7 +162,7 @@ void BM_BuildBusyLevelList(benchmark::State& state)
         benchmark::DoNotOptimize(list.Size());
     }
     state.counters["draws"] = static_cast<double>(list.Size());
-    CountTheField(state, game);
+    CountField(state, game);
 }
 } // namespace
 

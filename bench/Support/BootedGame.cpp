@@ -24,6 +24,7 @@
 #include "Meta/GearsMeta.h"
 #include "Meta/UnitsMeta.h"
 #include "Support/Game/SeededSaves.h"
+#include "Support/UiDriver.h"
 #include "engine/Assets/AssetCatalog.h"
 #include "engine/Core/Runtime.h"
 #include "engine/Core/Scene.h"
@@ -106,6 +107,26 @@ std::shared_ptr<Core::GameLoop::GameplayStatePublisher> BootedGame::Publisher()
 {
     auto container = Gameplay();
     return container ? container->TryResolve<Core::GameLoop::GameplayStatePublisher>() : nullptr;
+}
+
+void BootedGame::StartBusyLevel() const
+{
+    StartLevel();
+    FillTheBoard();
+    Step();
+    Testing::UiDriver ui(*_runtime);
+    Require(ui.Click("PlayButton"), "no play button");
+    auto* fight = _runtime->FindFirstObjectOfType<Core::ActionStage::FightView>();
+    Require(fight != nullptr && fight->IsRunning(), "no fight");
+    FillTheField(*fight);
+    // The units meet in the middle and the gears get going.
+    _runtime->StepFrames(120, kFrame);
+}
+
+FieldCount CountTheField(const Engine::Runtime& runtime)
+{
+    return {static_cast<double>(Core::ActionStage::Character::All().size()),
+            static_cast<double>(runtime.FindObjectsOfType<Core::Bullet::Bullet>().size())};
 }
 
 void BootedGame::StartLevel() const

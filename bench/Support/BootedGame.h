@@ -49,6 +49,8 @@ public:
 
     // Starts the selected level (level 1 for a new player) and steps until its first Prepare is published.
     void StartLevel() const;
+    // The level started on a full board with both armies in the field, stepped until the fight is under way.
+    void StartBusyLevel() const;
 
 private:
     Testing::TempFolder _data;
@@ -61,4 +63,12 @@ void FillTheBoard();
 
 // 30 units a side that outlive the benchmark, standing between the towers, and 100 slow arrows at the enemies.
 void FillTheField(Core::ActionStage::FightView& fight);
+
+// What stands in the field now.
+struct FieldCount
+{
+    double Units = 0.0;
+    double Projectiles = 0.0;
+};
+[[nodiscard]] FieldCount CountTheField(const Engine::Runtime& runtime);
 } // namespace Bench
