@@ -109,6 +109,17 @@ float Luminance(const Color& c)
     return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
 }
 
+// The colour an item is drawn in: its tint, in grey when the item is shown greyed out.
+SDL_Color TintOf(const RenderItem& item)
+{
+    if (!item.Grey)
+    {
+        return ToSdl(item.Tint);
+    }
+    const float grey = Luminance(item.Tint);
+    return ToSdl({grey, grey, grey, item.Tint.a});
+}
+
 std::string KeyOf(const Sprite& sprite)
 {
     return fmt::format("{}|{}|{}x{}|{}{:.3f}", sprite.Name, sprite.Painter, sprite.Size.x, sprite.Size.y,
@@ -780,13 +791,7 @@ void SdlRenderer::DrawGeometry(const RenderItem& item, const CachedSprite* cache
     {
         return;
     }
-    Color tint = item.Tint;
-    if (item.Grey)
-    {
-        const float grey = Luminance(tint);
-        tint = {grey, grey, grey, tint.a};
-    }
-    const SDL_Color color = ToSdl(tint);
+    const SDL_Color color = TintOf(item);
     const float height = static_cast<float>(_height);
     int textureWidth = 0;
     int textureHeight = 0;
@@ -886,13 +891,7 @@ bool SdlRenderer::PrepareCopies(const RenderItem& item, std::vector<SpriteCopy>&
     {
         return false;
     }
-    Color tint = item.Tint;
-    if (item.Grey)
-    {
-        const float grey = Luminance(tint);
-        tint = {grey, grey, grey, tint.a};
-    }
-    const SDL_Color color = ToSdl(tint);
+    const SDL_Color color = TintOf(item);
     const bool opaque = color.a == 255 && cached->Opaque;
     float scaleX = 1.0f;
     float scaleY = 1.0f;
@@ -1160,13 +1159,7 @@ void SdlRenderer::DrawText(const RenderItem& item)
     {
         return;
     }
-    Color tint = item.Tint;
-    if (item.Grey)
-    {
-        const float grey = Luminance(tint);
-        tint = {grey, grey, grey, tint.a};
-    }
-    const SDL_Color color = ToSdl(tint);
+    const SDL_Color color = TintOf(item);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(_renderer, texture, nullptr, &target);
